@@ -1,0 +1,20 @@
+#pragma once
+// The one drawing operation and the texture upload. The game links the OpenGL
+// backend (src/platform/gl/); the tests and benchmarks link a recorder, so
+// everything above this line is plain C++ that runs without a window.
+#include <cstdint>
+
+// An OpenGL texture name; 0 means none and draws as plain white.
+using TextureId = std::uint32_t;
+
+// Stretches the whole texture over the rectangle whose top-left corner is
+// (x, y), in window pixels. Rows uploaded first land at the bottom edge.
+void drawTexturedRect(TextureId texture, std::int32_t x, std::int32_t y, std::int32_t width,
+                      std::int32_t height);
+
+// Clears the window to opaque black: the first step of every frame's drawing.
+void clearScreen();
+
+// Uploads width x height pixels of 4 bytes (blue, green, red, alpha), rows in
+// the order given, with nearest-neighbour filtering; leaves it bound.
+TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint8_t* bgra);

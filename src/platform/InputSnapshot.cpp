@@ -1,0 +1,98 @@
+#include "platform/InputSnapshot.h"
+
+#include <SDL.h>
+
+namespace {
+
+// Inclusive hot spots of the three buttons, inside their 260 x 40 pictures.
+struct HotSpot {
+  std::int32_t left, top, right, bottom;
+  bool contains(std::int32_t x, std::int32_t y) const {
+    return left <= x && x <= right && top <= y && y <= bottom;
+  }
+};
+constexpr HotSpot kOptionsButton{527, 226, 675, 251};
+constexpr HotSpot kAboutButton{530, 312, 622, 329};
+constexpr HotSpot kHelpButton{530, 269, 613, 288};
+
+constexpr int kSlotCount = 128;
+
+}  // namespace
+
+InputSnapshot::InputSnapshot(GameState& state) : gameState(&state) { gameState->helpOpen = false; }
+
+int InputSnapshot::slotForKey(std::int32_t keyCode, bool shiftHeld) {
+  // Shift turns only these six keys into another typed character.
+  if (shiftHeld) {
+    switch (keyCode) {
+      case '/': return '?';
+      case '1': return '!';
+      case '3': return '#';
+      case '4': return '$';
+      case '5': return '%';
+      case '=': return '+';
+      default: break;
+    }
+  }
+  switch (keyCode) {
+    case SDLK_BACKSPACE:
+    case SDLK_RETURN:
+    case SDLK_SPACE:
+    case '$':
+    case ',':
+    case '-':
+    case '.':
+    case '/':
+    case '=':
+      return keyCode;
+    default:
+      break;
+  }
+  if ((keyCode >= '0' && keyCode <= '9') || (keyCode >= 'a' && keyCode <= 'z')) return keyCode;
+  return -1;
+}
+
+void InputSnapshot::pollInput() {
+  // One reading for the whole poll: a Shift change between queued events does
+  // not split them.
+  const SDL_Keymod mods = SDL_GetModState();
+  const bool shiftHeld = (mods & (KMOD_LSHIFT | KMOD_RSHIFT)) != 0;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_KEYUP) {
+      const int slot = slotForKey(event.key.keysym.sym, shiftHeld);
+      if (slot >= 0 && slot < kSlotCount) keyCount[slot] += 1;
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+      handleClick(event.button.x, event.button.y);
+    }
+    // Everything else, the window's close request included, is dropped: the
+    // game is left with Escape.
+  }
+}
+
+void InputSnapshot::handleClick(std::int32_t x, std::int32_t y) {
+  mouseClicked = true;
+  mouseX = x;
+  mouseY = y;
+  if (kOptionsButton.contains(x, y) && !aboutOpen && !helpOpen) {
+    optionsClickCount += 1;
+    optionsOpen = optionsClickCount % 2 != 0;
+    gameState->playSelectSound = true;
+  }
+  if (kAboutButton.contains(x, y) && !optionsOpen && !helpOpen) {
+    aboutClickCount += 1;
+    aboutOpen = aboutClickCount % 2 != 0;
+    gameState->playSelectSound = true;
+  }
+  if (kHelpButton.contains(x, y) && !optionsOpen && !aboutOpen) {
+    helpClickCount += 1;
+    helpOpen = helpClickCount % 2 != 0;
+    gameState->helpOpen = helpOpen;
+    gameState->playSelectSound = true;
+  }
+}
+
+void InputSnapshot::clearFrameInput() {
+  keyCount.fill(0);
+  mouseClicked = false;
+}

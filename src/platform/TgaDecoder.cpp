@@ -1,0 +1,142 @@
+#include "platform/TgaDecoder.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 18;
+constexpr std::uint8_t kTrueColour = 2;
+constexpr std::uint8_t kGrey = 3;
+constexpr std::uint8_t kOriginTopBit = 0x20;
+constexpr std::uint8_t kOriginRightBit = 0x10;
+constexpr std::uint8_t kAlphaBitsMask = 0x0F;
+// Pixel bytes past the end of a short file read as this, so a cut-off picture
+// still gets the size its header states.
+constexpr std::uint8_t kMissingByte = 0xFF;
+
+// Reads the file's bytes by position; anything past the end is "missing".
+class ByteReader {
+public:
+  ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::uint8_t at(std::size_t i, std::uint8_t missing) const {
+    return i < size_ ? data_[i] : missing;
+  }
+  std::uint16_t le16(std::size_t i) const {
+    return static_cast<std::uint16_t>(at(i, 0) | at(i + 1, 0) << 8);
+  }
+
+private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+};
+
+// How many file bytes one pixel takes, and how they become B, G, R, A.
+enum class PixelLayout { bgra32, bgr24, rgb555, grey8, greyAlpha16 };
+
+PixelLayout layoutFor(std::uint8_t type, std::uint8_t depth) {
+  if (depth == 32) return PixelLayout::bgra32;
+  if (type == kGrey && depth == 8) return PixelLayout::grey8;
+  if (type == kGrey && depth == 16) return PixelLayout::greyAlpha16;
+  if (type == kTrueColour && (depth == 16 || depth == 15)) return PixelLayout::rgb555;
+  return PixelLayout::bgr24;
+}
+
+std::size_t bytesPerPixel(PixelLayout layout) {
+  switch (layout) {
+    case PixelLayout::bgra32: return 4;
+    case PixelLayout::bgr24: return 3;
+    case PixelLayout::rgb555:
+    case PixelLayout::greyAlpha16: return 2;
+    case PixelLayout::grey8: return 1;
+  }
+  return 3;
+}
+
+std::uint8_t expand5(unsigned v) { return static_cast<std::uint8_t>((v << 3) | (v >> 2)); }
+
+void decodePixel(const ByteReader& in, std::size_t at, PixelLayout layout, bool alphaBit,
+                 std::uint8_t* out) {
+  switch (layout) {
+    case PixelLayout::bgra32:
+      for (int i = 0; i < 4; ++i) out[i] = in.at(at + i, kMissingByte);
+      return;
+    case PixelLayout::bgr24:
+      for (int i = 0; i < 3; ++i) out[i] = in.at(at + i, kMissingByte);
+      out[3] = 0xFF;
+      return;
+    case PixelLayout::rgb555: {
+      const unsigned v = in.at(at, kMissingByte) | in.at(at + 1, kMissingByte) << 8;
+      out[0] = expand5(v & 0x1F);
+      out[1] = expand5((v >> 5) & 0x1F);
+      out[2] = expand5((v >> 10) & 0x1F);
+      out[3] = alphaBit ? ((v & 0x8000) ? 0xFF : 0x00) : 0xFF;
+      return;
+    }
+    case PixelLayout::grey8: {
+      const std::uint8_t g = in.at(at, kMissingByte);
+      out[0] = out[1] = out[2] = g;
+      out[3] = 0xFF;
+      return;
+    }
+    case PixelLayout::greyAlpha16: {
+      const std::uint8_t g = in.at(at, kMissingByte);
+      out[0] = out[1] = out[2] = g;
+      out[3] = in.at(at + 1, kMissingByte);
+      return;
+    }
+  }
+}
+
+// Bytes between the header and the pixels: the image ID, then any colour map.
+std::size_t pixelDataOffset(const ByteReader& in) {
+  std::size_t offset = kHeaderSize + in.at(0, 0);
+  if (in.at(1, 0) == 1) {
+    const std::size_t entries = in.le16(5);
+    const std::size_t entryBytes = (in.at(7, 0) + 7u) / 8u;
+    offset += entries * entryBytes;
+  }
+  return offset;
+}
+
+}  // namespace
+
+TgaStatus decodeTga(const std::uint8_t* data, std::size_t size, TgaImage& out) {
+  const ByteReader in(data, size);
+  out.imageType = in.at(2, 0);
+  if (out.imageType != kTrueColour && out.imageType != kGrey) return TgaStatus::unsupportedType;
+
+  const std::uint32_t width = in.le16(12);
+  const std::uint32_t height = in.le16(14);
+  const std::uint8_t depth = in.at(16, 0);
+  const std::uint8_t descriptor = in.at(17, 0);
+  if (width > kMaxTgaSide || height > kMaxTgaSide) return TgaStatus::tooLarge;
+
+  const std::uint64_t pixelCount = std::uint64_t{width} * height;
+  try {
+    out.bgra.assign(pixelCount * 4, 0);
+  } catch (const std::bad_alloc&) {
+    return TgaStatus::outOfMemory;
+  }
+  out.width = static_cast<std::int32_t>(width);
+  out.height = static_cast<std::int32_t>(height);
+
+  const PixelLayout layout = layoutFor(out.imageType, depth);
+  const std::size_t stride = bytesPerPixel(layout);
+  const bool alphaBit = (descriptor & kAlphaBitsMask) != 0;
+  // Textures take the bottom row first; files that store the top row first
+  // (or right to left) are turned round here so every picture shows upright.
+  const bool topFirst = (descriptor & kOriginTopBit) != 0;
+  const bool rightFirst = (descriptor & kOriginRightBit) != 0;
+  std::size_t at = pixelDataOffset(in);
+  for (std::uint32_t row = 0; row < height; ++row) {
+    const std::uint32_t destRow = topFirst ? height - 1 - row : row;
+    for (std::uint32_t col = 0; col < width; ++col) {
+      const std::uint32_t destCol = rightFirst ? width - 1 - col : col;
+      std::uint8_t* px = &out.bgra[(std::uint64_t{destRow} * width + destCol) * 4];
+      decodePixel(in, at, layout, alphaBit, px);
+      at += stride;
+    }
+  }
+  return TgaStatus::ok;
+}

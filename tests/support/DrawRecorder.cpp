@@ -1,0 +1,24 @@
+#include "DrawRecorder.h"
+
+DrawRecord& drawRecord() {
+  static DrawRecord record;
+  return record;
+}
+
+void drawTexturedRect(TextureId texture, std::int32_t x, std::int32_t y, std::int32_t width,
+                      std::int32_t height) {
+  drawRecord().calls.push_back({texture, x, y, width, height});
+}
+
+void clearScreen() { drawRecord().clears += 1; }
+
+TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint8_t* bgra) {
+  DrawRecord& r = drawRecord();
+  std::uint32_t first = 0;
+  if (width > 0 && height > 0) {
+    first = bgra[0] | bgra[1] << 8 | bgra[2] << 16 | static_cast<std::uint32_t>(bgra[3]) << 24;
+  }
+  const TextureId id = r.nextId++;
+  r.uploads.push_back({id, width, height, first});
+  return id;
+}
