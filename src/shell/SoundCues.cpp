@@ -1,0 +1,56 @@
+#include "shell/SoundCues.h"
+
+#include <cstdio>
+
+namespace {
+constexpr int kMixChannels = 100;
+}
+
+void SoundCues::loadSounds() {
+  system.open(kMixChannels);
+  struct Effect {
+    const char* path;
+    SoundHandle* handle;
+  };
+  const Effect effects[] = {{"sounds/score_sound.wav", &score},
+                            {"sounds/explode.wav", &explode},
+                            {"sounds/lost_points.wav", &lostPoints},
+                            {"sounds/option_select.wav", &optionSelect}};
+  for (const Effect& effect : effects) {
+    if (!system.createEffect(effect.path, *effect.handle)) {
+      std::printf("Could not load sound %s\n", effect.path);
+    }
+  }
+  // A missing or broken music file is not worth a word: the game is just quiet.
+  music = system.createLoopingStream("sounds/background_music.mp3");
+}
+
+void SoundCues::startMusic() {
+  system.play(music);
+}
+
+void SoundCues::playSelectIfRequested(GameState& state) {
+  if (!state.playSelectSound) return;
+  system.play(optionSelect);
+  state.playSelectSound = false;
+}
+
+void SoundCues::playWordTyped() {
+  system.play(score);
+  system.play(explode);
+}
+
+void SoundCues::playSpecialWord() {
+  system.play(lostPoints);
+  system.play(explode);
+}
+
+void SoundCues::musicStep(bool musicOn) {
+  if (!musicOn && !musicSilenced) {
+    system.stop(music);
+    musicSilenced = true;
+  } else if (musicOn && musicSilenced) {
+    system.play(music);
+    musicSilenced = false;
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What the game plays and when: four effects and the background music.
+#include "shell/GameState.h"
+#include "shell/SoundSystem.h"
+
+struct SoundCues {
+  SoundSystem system;                   // the one sound system, opened at start-up
+  SoundHandle score = kNoSound;         // a typed word is destroyed
+  SoundHandle explode = kNoSound;       // every destruction, after score or lost points
+  SoundHandle lostPoints = kNoSound;    // the special word destroys a word
+  SoundHandle optionSelect = kNoSound;  // the frame after a button or option click
+  SoundHandle music = kNoSound;         // looping background music
+  bool musicSilenced = false;           // the music option switched it off; set by musicStep
+
+  // Opens the system and creates the five sounds, reporting effects that fail.
+  void loadSounds();
+  // The end of start-up: the music begins.
+  void startMusic();
+  // Start of a frame: a click taken last frame is heard now, once.
+  void playSelectIfRequested(GameState& state);
+  void playWordTyped();
+  void playSpecialWord();
+  // End of a frame: silent while the option is off, from the top when it
+  // comes back on.
+  void musicStep(bool musicOn);
+};

@@ -1,0 +1,94 @@
+#include "shell/SoundSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <fstream>
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkBytes = 1024;
+constexpr int kLoopForever = -1;
+
+// Without a device the mixer refuses to load, so a WAV is checked by SDL's own
+// parser instead: the player hears nothing either way, but a broken file is
+// still reported as one.
+bool isReadableWav(const std::string& path) {
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return false;
+  SDL_FreeWAV(buffer);
+  return true;
+}
+
+bool isReadableFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return in && in.peek() != std::ifstream::traits_type::eof();
+}
+
+}  // namespace
+
+void SoundSystem::open(int channels) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkBytes) != 0) return;
+  Mix_AllocateChannels(channels);
+  deviceOpen = true;
+}
+
+bool SoundSystem::createEffect(const std::string& path, SoundHandle& handle) {
+  handle = kNoSound;
+  Sound sound;
+  sound.path = path;
+  if (deviceOpen) {
+    sound.chunk = Mix_LoadWAV(path.c_str());
+    if (!sound.chunk) return false;
+  } else if (!isReadableWav(path)) {
+    return false;
+  }
+  sounds_.push_back(sound);
+  handle = static_cast<SoundHandle>(sounds_.size() - 1);
+  return true;
+}
+
+SoundHandle SoundSystem::createLoopingStream(const std::string& path) {
+  Sound sound;
+  sound.path = path;
+  sound.isStream = true;
+  if (deviceOpen) {
+    sound.music = Mix_LoadMUS(path.c_str());
+    if (!sound.music) return kNoSound;
+  } else if (!isReadableFile(path)) {
+    return kNoSound;
+  }
+  sounds_.push_back(sound);
+  return static_cast<SoundHandle>(sounds_.size() - 1);
+}
+
+void SoundSystem::play(SoundHandle handle) {
+  if (handle < 0 || static_cast<std::size_t>(handle) >= sounds_.size()) return;
+  const Sound& sound = sounds_[handle];
+  if (sound.isStream) {
+    playingStream_ = handle;
+    if (sound.music) Mix_PlayMusic(sound.music, kLoopForever);
+  } else if (sound.chunk) {
+    // -1: any free channel; when all are busy the effect is simply dropped.
+    Mix_PlayChannel(-1, sound.chunk, 0);
+  }
+  if (onPlay) onPlay(handle, sound.path);
+}
+
+void SoundSystem::stop(SoundHandle handle) {
+  if (handle < 0 || handle != playingStream_) return;
+  playingStream_ = kNoSound;
+  if (deviceOpen) Mix_HaltMusic();
+}
+
+void SoundSystem::update() {
+  if (!deviceOpen || playingStream_ == kNoSound) return;
+  _Mix_Music* music = sounds_[playingStream_].music;
+  if (music && !Mix_PlayingMusic()) Mix_PlayMusic(music, kLoopForever);
+}
