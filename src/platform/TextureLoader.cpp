@@ -2,34 +2,47 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <new>
 #include <vector>
 
 #include "platform/TgaDecoder.h"
 
 namespace {
 
-// The whole file in one read: the pictures are small and decoding from memory
-// keeps the decoder free of I/O.
+// The whole file, read to its end: the pictures are small and decoding from
+// memory keeps the decoder free of I/O. Reading by chunks rather than by the
+// size that seeking reports, because a folder opens fine and then claims an
+// absurd size; it fails on the first read instead, and counts as unreadable.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;  // not seekable, e.g. a folder
-  in.seekg(0, std::ios::beg);
-  bytes.resize(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), size);
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return true;
+  constexpr std::size_t kChunkBytes = 64 * 1024;
+  std::size_t used = 0;
+  while (in) {
+    bytes.resize(used + kChunkBytes);
+    in.read(reinterpret_cast<char*>(bytes.data() + used), kChunkBytes);
+    used += static_cast<std::size_t>(in.gcount());
+  }
+  bytes.resize(used);
+  return !in.bad();
+}
+
+void reportOutOfMemory(const std::string& path) {
+  std::fprintf(stderr, "File: %s -- Not enough memory for the image.\n", path.c_str());
 }
 
 }  // namespace
 
-TextureId loadTgaTexture(const std::string& path, std::int32_t* outWidth,
-                         std::int32_t* outHeight) {
+TextureId loadTgaTexture(const std::string& path, std::int32_t* outWidth, std::int32_t* outHeight) {
   std::vector<std::uint8_t> bytes;
-  if (!readWholeFile(path, bytes)) {
+  bool readable = false;
+  try {
+    readable = readWholeFile(path, bytes);
+  } catch (const std::bad_alloc&) {
+    reportOutOfMemory(path);
+    return 0;
+  }
+  if (!readable) {
     std::fprintf(stderr, "File: %s -- Could not open for reading.\n", path.c_str());
     return 0;
   }
@@ -42,11 +55,11 @@ TextureId loadTgaTexture(const std::string& path, std::int32_t* outWidth,
                    static_cast<unsigned>(image.imageType));
       return 0;
     case TgaStatus::tooLarge:
-      std::fprintf(stderr, "File: %s -- Image too large: over %u pixels on a side.\n",
-                   path.c_str(), static_cast<unsigned>(kMaxTgaSide));
+      std::fprintf(stderr, "File: %s -- Image too large: over %u pixels on a side.\n", path.c_str(),
+                   static_cast<unsigned>(kMaxTgaSide));
       return 0;
     case TgaStatus::outOfMemory:
-      std::fprintf(stderr, "File: %s -- Not enough memory for the image.\n", path.c_str());
+      reportOutOfMemory(path);
       return 0;
   }
   const TextureId texture = uploadTexture(image.width, image.height, image.bgra.data());

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "DrawRecorder.h"
+#include "platform/TextureLoader.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes tgaFile(std::uint8_t type, std::uint16_t width, std::uint16_t height, std::uint8_t depth,
+              const Bytes& pixels = {}) {
+  Bytes b(18, 0);
+  b[2] = type;
+  b[12] = width & 0xFF;
+  b[13] = width >> 8;
+  b[14] = height & 0xFF;
+  b[15] = height >> 8;
+  b[16] = depth;
+  b.insert(b.end(), pixels.begin(), pixels.end());
+  return b;
+}
+
+class TextureLoader : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vortle-tga-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    drawRecord().reset();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string write(const std::string& name, const Bytes& bytes) {
+    const std::string path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return path;
+  }
+
+  std::filesystem::path dir_;
+};
+
+// Runs in a death-test child: caps the address space at 256 MiB above what is
+// in use, loads the picture and exits 0 when the load failed cleanly.
+[[noreturn]] void loadWithAddressSpaceCapped(const std::string& path) {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlim_t cap = rlim_t(pages) * sysconf(_SC_PAGESIZE) + (256u << 20);
+  const rlimit limit{cap, cap};
+  if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+  std::int32_t width = -7;
+  const TextureId texture = loadTgaTexture(path, &width, nullptr);
+  std::_Exit(texture == 0 && width == -7 ? 0 : 1);
+}
+
+}  // namespace
+
+TEST_F(TextureLoader, EachUnusableFileGivesZeroItsMessageAndNoSize) {
+  struct Case {
+    const char* name;
+    bool create;
+    Bytes bytes;
+    const char* message;  // after "File: <path> -- "
+  } cases[] = {
+      {"missing.tga", false, {}, "Could not open for reading.\n"},
+      {"rle.tga", true, tgaFile(10, 2, 1, 24, {1, 2, 3, 4, 5, 6}), "Unsupported TGA type: 10\n"},
+      {"mapped.tga", true, tgaFile(1, 2, 1, 8, {0, 0}), "Unsupported TGA type: 1\n"},
+      {"type255.tga", true, tgaFile(255, 2, 1, 24), "Unsupported TGA type: 255\n"},
+      {"empty.tga", true, {}, "Unsupported TGA type: 0\n"},
+      {"huge.tga", true, tgaFile(2, 65535, 65535, 32),
+       "Image too large: over 16384 pixels on a side.\n"},
+      {"wide.tga", true, tgaFile(2, 16385, 1, 32),
+       "Image too large: over 16384 pixels on a side.\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = c.create ? write(c.name, c.bytes) : (dir_ / c.name).string();
+    std::int32_t width = -7, height = -9;
+    testing::internal::CaptureStderr();
+    const TextureId texture = loadTgaTexture(path, &width, &height);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "File: " + path + " -- " + c.message);
+    EXPECT_EQ(texture, 0u) << c.name;
+    EXPECT_EQ(width, -7) << c.name;
+    EXPECT_EQ(height, -9) << c.name;
+  }
+  EXPECT_TRUE(drawRecord().uploads.empty());
+}
+
+// A folder opens like a file on this system but cannot be read; it must not
+// be mistaken for an enormous picture.
+TEST_F(TextureLoader, FolderCannotBeRead) {
+  const std::string path = (dir_ / "images").string();
+  std::filesystem::create_directory(path);
+  std::int32_t width = -7;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(loadTgaTexture(path, &width, nullptr), 0u);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "File: " + path + " -- Could not open for reading.\n");
+  EXPECT_EQ(width, -7);
+}
+
+// Callers pass one pair of variables for a series of pictures and rely on
+// ending up with the size of the last one that loaded.
+TEST_F(TextureLoader, SeriesLeavesTheLastLoadedSizeAndUploadsEachPicture) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::int32_t width, height;
+    std::uint32_t firstPixel;  // blue | green << 8 | red << 16 | alpha << 24
+  } cases[] = {
+      {"two.tga", tgaFile(2, 2, 1, 24, {10, 20, 30, 40, 50, 60}), 2, 1, 0xFF1E140Au},
+      {"clear.tga", tgaFile(2, 1, 1, 32, {1, 2, 3, 0}), 1, 1, 0x00030201u},
+      {"flat.tga", tgaFile(2, 0, 3, 32), 0, 3, 0},
+      {"grey.tga", tgaFile(3, 5, 4, 8, Bytes(20, 9)), 5, 4, 0xFF090909u},
+  };
+  std::int32_t width = -1, height = -1;
+  std::vector<TextureId> textures;
+  testing::internal::CaptureStderr();
+  for (const Case& c : cases) {
+    textures.push_back(loadTgaTexture(write(c.name, c.bytes), &width, &height));
+    EXPECT_EQ(width, c.width) << c.name;
+    EXPECT_EQ(height, c.height) << c.name;
+  }
+  EXPECT_EQ(loadTgaTexture((dir_ / "absent.tga").string(), &width, &height), 0u);
+  EXPECT_EQ(width, 5) << "a failed load keeps the last size";
+  EXPECT_EQ(height, 4);
+  // Either out-pointer may be null.
+  EXPECT_NE(loadTgaTexture((dir_ / "two.tga").string(), nullptr, nullptr), 0u);
+  height = -1;
+  EXPECT_NE(loadTgaTexture((dir_ / "grey.tga").string(), nullptr, &height), 0u);
+  EXPECT_EQ(height, 4);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "File: " + (dir_ / "absent.tga").string() + " -- Could not open for reading.\n")
+      << "nothing is printed for a picture that loads";
+
+  const std::vector<UploadedTexture>& uploads = drawRecord().uploads;
+  ASSERT_EQ(uploads.size(), std::size(cases) + 2);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(textures[i], uploads[i].id) << c.name;
+    EXPECT_NE(textures[i], 0u) << c.name << ": even an empty picture gets a texture";
+    EXPECT_EQ(uploads[i].width, c.width) << c.name;
+    EXPECT_EQ(uploads[i].height, c.height) << c.name;
+    EXPECT_EQ(uploads[i].firstPixel, c.firstPixel) << c.name;
+  }
+}
+
+// The largest accepted picture needs 1 GiB; with the address space capped the
+// allocation fails and must be reported, not crash. Run in a child process so
+// the cap does not outlive the test.
+TEST_F(TextureLoader, AllocationFailureIsReported) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the cap allows";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the cap allows";
+#endif
+#endif
+  const std::string path = write("full.tga", tgaFile(2, 16384, 16384, 32));
+  EXPECT_EXIT(loadWithAddressSpaceCapped(path), testing::ExitedWithCode(0),
+              "^File: .*full\\.tga -- Not enough memory for the image\\.\n$");
+}
