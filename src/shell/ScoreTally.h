@@ -6,7 +6,7 @@
 // The counts of the current game. Every change goes through here and is
 // mirrored into the GameState field of the same name.
 class ScoreTally {
-public:
+ public:
   explicit ScoreTally(GameState& state) : gameState(&state) {}
 
   void addWord(std::int32_t length);            // a typed word: score += n, correct += 1
@@ -14,7 +14,7 @@ public:
   void countSpawn();                            // wordCount += 1
   void reset();                                 // a new game: all three to 0
 
-  GameState* gameState;          // not owned
+  GameState* gameState;  // not owned
   std::int32_t score = 0;
   std::int32_t wordCount = 0;
   std::int32_t correctCount = 0;

@@ -8,6 +8,10 @@ constexpr int kMixChannels = 100;
 
 void SoundCues::loadSounds() {
   system.open(kMixChannels);
+  createSounds();
+}
+
+void SoundCues::createSounds() {
   struct Effect {
     const char* path;
     SoundHandle* handle;

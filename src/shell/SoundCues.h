@@ -12,8 +12,11 @@ struct SoundCues {
   SoundHandle music = kNoSound;         // looping background music
   bool musicSilenced = false;           // the music option switched it off; set by musicStep
 
-  // Opens the system and creates the five sounds, reporting effects that fail.
+  // Opens the system and creates the five sounds.
   void loadSounds();
+  // Creates the five sounds on the system as it stands (open or silent),
+  // reporting the effects that fail.
+  void createSounds();
   // The end of start-up: the music begins.
   void startMusic();
   // Start of a frame: a click taken last frame is heard now, once.

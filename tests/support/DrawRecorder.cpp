@@ -10,7 +10,9 @@ void drawTexturedRect(TextureId texture, std::int32_t x, std::int32_t y, std::in
   drawRecord().calls.push_back({texture, x, y, width, height});
 }
 
-void clearScreen() { drawRecord().clears += 1; }
+void clearScreen() {
+  drawRecord().clears += 1;
+}
 
 TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint8_t* bgra) {
   DrawRecord& r = drawRecord();

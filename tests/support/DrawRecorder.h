@@ -21,13 +21,16 @@ struct UploadedTexture {
 };
 
 struct DrawRecord {
-  std::vector<DrawCall> calls;         // drawTexturedRect, in call order
+  std::vector<DrawCall> calls;           // drawTexturedRect, in call order
   std::vector<UploadedTexture> uploads;  // uploadTexture, in call order
-  int clears = 0;                      // clearScreen calls
-  TextureId nextId = 1;                // ids handed out by uploadTexture, from 1
+  int clears = 0;                        // clearScreen calls
+  TextureId nextId = 1;                  // ids handed out by uploadTexture, from 1
 
   void reset() { *this = DrawRecord{}; }
-  void clearCalls() { calls.clear(); clears = 0; }
+  void clearCalls() {
+    calls.clear();
+    clears = 0;
+  }
 };
 
 // The record that the recorder backend writes into. Tests reset it as needed.

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Vortle need on Debian 12.
+# Installs only what is missing, so it is quick on a machine that has it all.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkg-config
+  libsdl2-dev libsdl2-mixer-dev libglew-dev libgl-dev
+  # tests, benchmarks, fuzzing
+  googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
+  # end-to-end: a screen without a display, Mesa's software OpenGL, input and screenshots
+  xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri
+  # faster game clock, audio analysis
+  faketime sox
+  # a large real word list for the word-list tests
+  wamerican
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=600 \
+  --no-install-recommends "${missing[@]}"

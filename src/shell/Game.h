@@ -1,0 +1,114 @@
+#pragma once
+// The one game object: owns every long-lived object, builds them in their
+// fixed order and runs the game one frame at a time.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/WordList.h"
+#include "objects/Animation.h"
+#include "objects/Hit.h"
+#include "objects/InputLine.h"
+#include "objects/TextBlock.h"
+#include "platform/Draw.h"
+#include "platform/InputSnapshot.h"
+#include "platform/TextureTable.h"
+#include "shell/GameState.h"
+#include "shell/Host.h"
+#include "shell/ScoreTally.h"
+#include "shell/SoundCues.h"
+#include "ui/MenuPanel.h"
+#include "ui/ScoreBar.h"
+
+// The most words on screen at once; the list is reserved for this many.
+constexpr std::size_t kMaxWords = 24;
+// Longest typed text the line can show.
+constexpr std::size_t kMaxTypedLength = 32;
+
+class Game {
+ public:
+  Game(Host& host, SoundCues& sounds);
+
+  // Everything after the window: the two data files, the pictures, the game
+  // objects, the music. 0, or the exit status after printing why not.
+  int startUp();
+  // Frames until Escape; the exit status (1 when a best score cannot be saved).
+  int run();
+  // One pass of the loop. False when the loop must end: Escape was held, or a
+  // save failed (exitStatus says which).
+  bool runFrame();
+
+  // --- steps of a frame, in the order runFrame calls them ---
+  void measureFrameTime();
+  void applyTypedKeys();
+  void handleGameKeys();
+  void updateGame();
+  void spawnStep();
+  void updateFallingWords();
+  void checkGameOver();
+  bool handleNewHighScore();  // false when high.txt cannot be saved
+  void drawScene();
+  void removeDestroyed();
+
+  // --- game flow ---
+  void startNewGame();
+  void handlePauseKey();
+  TextureId statusImage() const;
+
+  Host& host;
+  SoundCues& sounds;
+  int exitStatus = 0;  // 1 once a save has failed; set by handleNewHighScore
+
+  // Data read at start-up.
+  WordList wordList;
+  std::int32_t loadedHighScore = 0;  // best score in high.txt at start-up; never changes
+  std::string highScoreInitials;     // its holder; replaced when initials are entered
+  std::string
+      lastSavedHighScore;  // bytes of our latest save; a save that would not change them is skipped
+
+  // Screen images; every image of a group is drawn at the size of the last one that loaded.
+  TextureId endGameImage = 0, playingImage = 0, pausedImage = 0, startImage = 0;
+  TextureId newHighScoreImage = 0, endGameInstructionsImage = 0, getReadyImage = 0, beginImage = 0;
+  std::int32_t statusWidth = 500, statusHeight = 200;
+  std::int32_t overlayWidth = 400, overlayHeight = 200;
+  std::vector<TextureId> hitFrames;  // hit_00 .. hit_11
+  AnimationData hitAnimationData;    // the twelve frames as one range, copied by every explosion
+  TextureTable textureTable;         // master glyph and tile-colour table
+
+  GameState gameState;
+  ScoreTally scoreTally{gameState};
+  std::optional<ScoreBar> scoreBar;
+  std::optional<InputSnapshot> input;
+  std::optional<InputLine> inputLine;
+  std::optional<MenuPanel> panel;
+
+  // Spawn timer: counted seconds, not wall-clock ones.
+  std::int32_t currentSecond = 0;    // ms at start-up, then the counted second of the last step
+  std::int32_t previousSecond = 0;   // currentSecond of the step before
+  std::int32_t spawnCounter = 0;     // counted seconds since the last spawn attempt
+  bool restartSpawnCounter = false;  // an attempt happened this frame
+  std::int32_t spawnRoll = 0;        // 1..1001, drawn every updating frame
+
+  std::vector<TextBlock> fallingWords;  // spawn order, at most kMaxWords
+  std::vector<Hit> hits;                // creation order
+  std::string typedText;                // at most kMaxTypedLength characters
+  bool specialWordUsed = false;         // VORTLE destroyed a word this frame
+
+  // Game flow.
+  bool paused = true;
+  bool onStartScreen = true;
+  bool gameOver = false;
+  bool showGetReady = false;
+  bool initialsEntered = false;
+  bool showInstructions = false;
+  float pauseKeyPrevMs = 0.0f;  // tick of the frame before that saw Left held
+  float pauseKeyMs = 0.0f;      // tick of the latest frame that saw Left held
+
+  // Frame timing.
+  std::uint32_t previousTicks = 0;
+  std::uint32_t currentTicks = 0;
+  float frameSeconds = 0.0f;  // seconds between the two latest tick readings
+  bool quitRequested = false;
+  const std::uint8_t* keyState = nullptr;  // held keys by scancode, fetched at start-up
+};

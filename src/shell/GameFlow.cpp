@@ -1,0 +1,74 @@
+// Start screen, play, pause, game over and the saving of a new best score.
+#include <algorithm>
+#include <cstdio>
+
+#include "data/HighScoreFile.h"
+#include "shell/Game.h"
+
+namespace {
+
+constexpr const char* kHighScoreFile = "high.txt";
+// Left arrow toggles the pause only when the previous frame that saw it held
+// is more than this long ago, so one press toggles once at normal frame rates.
+constexpr float kPauseKeyGuardSeconds = 0.02f;
+// The pile may not reach higher than this (window y of its top).
+constexpr std::int32_t kPileLimitY = 90;
+constexpr std::int32_t kWindowHeight = 600;
+
+}  // namespace
+
+void Game::startNewGame() {
+  fallingWords.clear();
+  scoreTally.reset();
+  gameState.lastWord.clear();
+  gameOver = false;
+  paused = false;
+  onStartScreen = false;
+  gameState.newHighScore = false;
+  initialsEntered = false;
+  showInstructions = false;
+  showGetReady = true;
+}
+
+void Game::handlePauseKey() {
+  if (gameState.lastWord.empty() && !gameOver) showGetReady = true;
+  onStartScreen = false;
+  pauseKeyPrevMs = pauseKeyMs;
+  pauseKeyMs = static_cast<float>(host.ticks());
+  if ((pauseKeyMs - pauseKeyPrevMs) / 1000.0f > kPauseKeyGuardSeconds) {
+    if (!paused) {
+      paused = true;
+    } else if (!gameState.helpOpen) {
+      paused = false;
+    }
+  }
+}
+
+void Game::checkGameOver() {
+  std::int32_t pileTop = kWindowHeight;
+  for (const TextBlock& word : fallingWords) {
+    if (!word.moving) pileTop = std::min(pileTop, static_cast<std::int32_t>(word.yPos));
+  }
+  if (!gameOver && pileTop <= kPileLimitY) gameOver = true;
+  if (fallingWords.size() == kMaxWords && !gameOver && !fallingWords.back().moving) {
+    gameOver = true;
+  }
+}
+
+bool Game::handleNewHighScore() {
+  // Always against the score read at start-up: a better game keeps this true
+  // every frame, which is what lets Return's initials be saved in its frame.
+  if (gameState.score <= loadedHighScore) return true;
+  gameState.highScore = gameState.score;
+  gameState.newHighScore = true;
+  const std::string content =
+      highScoreContent(gameState.highScore, gameState.initials, initialsEntered);
+  if (content == lastSavedHighScore) return true;
+  if (!writeHighScoreFile(kHighScoreFile, content)) {
+    std::printf("Error opening high score file %s ", kHighScoreFile);
+    exitStatus = 1;
+    return false;
+  }
+  lastSavedHighScore = content;
+  return true;
+}

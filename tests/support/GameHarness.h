@@ -1,0 +1,82 @@
+#pragma once
+// Drives the real Game one frame at a time with no window: a controlled
+// clock, a held-key array, pushed SDL events, drawing and sounds recorded.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DrawRecorder.h"
+#include "platform/Keyboard.h"
+#include "shell/Game.h"
+#include "shell/Host.h"
+#include "shell/SoundCues.h"
+
+class FakeHost : public Host {
+public:
+  std::uint32_t ticks() override { return now; }
+  const std::uint8_t* keyboardState() override { return keys.data(); }
+  void swapWindow() override { swaps += 1; }
+
+  std::uint32_t now = 1000;                   // ms; tests advance it
+  std::array<std::uint8_t, kScancodeCount> keys{};  // 1 = held
+  int swaps = 0;                              // frames presented
+};
+
+// Every picture the game loads, relative to its working directory.
+std::vector<std::string> gameImagePaths();
+
+// Writes a w x h 32-bit bottom-left TGA whose pixels are all (b, g, r, a).
+void writeTga(const std::filesystem::path& path, int width, int height, std::uint8_t b = 0,
+              std::uint8_t g = 0, std::uint8_t r = 0, std::uint8_t a = 255);
+// Writes a short valid 16-bit mono PCM WAV.
+void writeWav(const std::filesystem::path& path);
+void writeText(const std::filesystem::path& path, const std::string& text);
+std::string readText(const std::filesystem::path& path);
+
+// A scratch working directory that becomes the current one while it lives.
+class ScratchDir {
+public:
+  explicit ScratchDir(const std::string& tag);
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  std::filesystem::path path;
+
+private:
+  std::filesystem::path previous_;
+};
+
+// Fills dir with every picture (4 x 4 each), the four effects, a music file,
+// words.txt and high.txt as given.
+void writeGameFiles(const std::filesystem::path& dir, const std::string& words,
+                    const std::string& highScore);
+
+// Pushes one key release of an SDL key code ('a', '1', '\r' ...) for the next poll.
+void pushKeyRelease(std::int32_t keyCode);
+void pushLeftClick(std::int32_t x, std::int32_t y);
+// Makes SDL's event queue usable without video; safe to call repeatedly.
+void initEvents();
+
+struct GameHarness {
+  FakeHost host;
+  SoundCues sounds;
+  Game game{host, sounds};
+  std::vector<std::string> played;  // paths of the sounds started, in order
+  std::uint32_t frameMs = 16;       // clock step of frame()
+
+  // Records sounds and runs the game's start-up in the current directory.
+  int startUp();
+  // Advances the clock by frameMs (or ms) and runs one frame. Returns runFrame's result.
+  bool frame();
+  bool frame(std::uint32_t ms);
+  // Runs frames for at least ms of clock time.
+  void runFor(std::uint32_t ms);
+  // Holds a key through exactly one frame.
+  void tapHeld(int scancode);
+  // Releases each character's key ('A'..'Z' typed as letters) in its own frame.
+  void type(const std::string& text);
+  // A falling word placed by hand, as the spawner would make it.
+  TextBlock& addWord(const std::string& text, float x, float y);
+};
