@@ -1,0 +1,39 @@
+#include "objects/InputLine.h"
+
+#include "platform/TextureLoader.h"
+
+namespace {
+
+constexpr std::int32_t kCursorFrameCount = 6;
+
+// The cursor's pictures, images/cursor01.tga to cursor06.tga, in one loop.
+AnimationData loadCursorData() {
+  AnimationData data;
+  data.sequences.push_back({0, kCursorFrameCount});
+  for (std::int32_t n = 1; n <= kCursorFrameCount; ++n) {
+    data.frames.push_back(
+        loadTgaTexture("images/cursor0" + std::to_string(n) + ".tga", nullptr, nullptr));
+  }
+  return data;
+}
+
+}  // namespace
+
+// `cursor` comes before the lists in the field order, so it is built first,
+// from the freshly loaded pictures, and the lists are copied from it.
+InputLine::InputLine(const std::string& typedText, const TextureTable& table)
+    : textures(table),
+      text(typedText),
+      cursor(loadCursorData()),
+      cursorFrames(cursor.data.frames),
+      cursorSequences(cursor.data.sequences),
+      cursorData(cursor.data) {}
+
+void InputLine::draw() {
+  drawTexturedRect(cursor.texture, left + penX, cursorY, cursor.width, cursor.height);
+  penX = 0;
+  for (const char c : text) {
+    drawTexturedRect(lookup(textures, glyphKey(c)), left + penX, textY, letterWidth, letterHeight);
+    penX += letterWidth;
+  }
+}

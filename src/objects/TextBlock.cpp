@@ -1,0 +1,92 @@
+#include "objects/TextBlock.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+
+namespace {
+
+constexpr std::int32_t kPlayAreaWidth = 500;
+constexpr std::int32_t kPlayAreaHeight = 500;
+// Sprite size at construction; the block then takes its own sizes below.
+constexpr std::int32_t kSpriteSide = 30;
+// Width until the first draw sizes the block to its word.
+constexpr std::int32_t kUndrawnWidth = 100;
+constexpr std::int32_t kBlockHeight = 25;
+
+}  // namespace
+
+TextBlock::TextBlock(const TextureTable& table, std::int32_t x, const std::string& text)
+    : Sprite(x, 0, kSpriteSide, kSpriteSide),
+      textures(table),
+      palette{"white", "blue", "green", "yellow", "purple", "red", "orange"},
+      word(text) {
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  color = palette.at(static_cast<std::size_t>(std::rand()) % palette.size());
+  width = AABB.w = kUndrawnWidth;
+  height = AABB.h = kBlockHeight;
+}
+
+void TextBlock::draw() {
+  const std::int32_t letters = static_cast<std::int32_t>(word.size());
+  width = AABB.w = tileWidth * letters;
+  const std::int32_t top = wholePixels(yPos);
+  drawTexturedRect(lookup(textures, color), wholePixels(xPos), top, width, height);
+  for (std::int32_t i = 0; i < letters; ++i) {
+    // The tile's offset is added to the float position before truncating.
+    const std::int32_t tileLeft = wholePixels(static_cast<float>(i * tileWidth) + xPos);
+    drawTexturedRect(lookup(textures, glyphKey(word[static_cast<std::size_t>(i)])), tileLeft, top,
+                     tileWidth, tileHeight);
+  }
+}
+
+void TextBlock::update(float dt) {
+  if (!moving) {
+    stop();
+    return;
+  }
+  moveDown();  // the velocity follows speedY afresh every frame
+  if (pullBackInside(kPlayAreaWidth, kPlayAreaHeight)) moving = false;  // landed on the floor
+  moveBy(dt);
+}
+
+void TextBlock::moveLeft() {
+  moving = true;
+  Sprite::moveLeft();
+  direction = heading::left;
+}
+
+void TextBlock::moveRight() {
+  moving = true;
+  Sprite::moveRight();
+  direction = heading::right;
+}
+
+void TextBlock::moveUp() {
+  moving = true;
+  Sprite::moveUp();
+  direction = heading::up;
+}
+
+void TextBlock::moveDown() {
+  moving = true;
+  Sprite::moveDown();
+  direction = heading::down;
+}
+
+void TextBlock::stop() {
+  moving = false;
+  Sprite::stop();
+}
+
+std::string TextBlock::toString() {
+  std::ostringstream out;
+  out << "TextBlock ************\n";
+  out << "isDead = " << isDead << "\n";
+  out << "moving = " << moving << "\n";
+  out << "Direction = " << direction << "\n";
+  out << "isHit = " << isHit << "\n";
+  writeBoxAndPosition(out);
+  out << "END TextBlock *********\n";
+  return out.str();
+}

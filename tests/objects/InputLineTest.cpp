@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "DrawRecorder.h"
+#include "FakeTextures.h"
+#include "objects/InputLine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh empty folder made the working directory for the test's lifetime,
+// since the input line loads its cursor pictures from images/ there.
+class ScopedWorkingDirectory {
+ public:
+  ScopedWorkingDirectory() : previous_(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "vortle-inputline-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    fs::current_path(dir_);
+  }
+  ~ScopedWorkingDirectory() {
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+  // Writes images/<name> as a 1 x 1 grey TGA whose one pixel is grey.
+  void writeGreyPicture(const std::string& name, std::uint8_t grey) const {
+    fs::create_directories(dir_ / "images");
+    const std::uint8_t header[18] = {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 8, 0};
+    std::ofstream out(dir_ / "images" / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(header), sizeof header);
+    out.put(static_cast<char>(grey));
+  }
+
+ private:
+  fs::path previous_;
+  fs::path dir_;
+};
+
+std::uint32_t opaqueGrey(std::uint8_t g) {
+  return 0xFF000000u | g * 0x010101u;
+}
+
+// An input line whose six cursor pictures loaded as textures 1 to 6.
+InputLine lineWithCursorPictures(const std::string& text) {
+  ScopedWorkingDirectory folder;
+  for (int n = 1; n <= 6; ++n) {
+    folder.writeGreyPicture("cursor0" + std::to_string(n) + ".tga", static_cast<std::uint8_t>(n));
+  }
+  drawRecord().reset();
+  InputLine line(text, fakeTextureTable());
+  drawRecord().reset();
+  return line;
+}
+
+}  // namespace
+
+TEST(InputLine, LoadsTheSixCursorPicturesInOrderAndShowsTheFirst) {
+  ScopedWorkingDirectory folder;
+  for (int n : {1, 2, 4, 5, 6}) {  // cursor03 is missing
+    folder.writeGreyPicture("cursor0" + std::to_string(n) + ".tga", static_cast<std::uint8_t>(n));
+  }
+  drawRecord().reset();
+  const TextureTable table = fakeTextureTable();
+  const InputLine line("ABC", table);
+
+  const std::vector<UploadedTexture>& uploads = drawRecord().uploads;
+  ASSERT_EQ(uploads.size(), 5u);
+  const std::uint8_t order[] = {1, 2, 4, 5, 6};
+  for (std::size_t i = 0; i < uploads.size(); ++i) {
+    EXPECT_EQ(uploads[i].firstPixel, opaqueGrey(order[i])) << "upload " << i;
+  }
+  EXPECT_EQ(line.cursorFrames, (std::vector<TextureId>{1, 2, 0, 3, 4, 5}))
+      << "a missing picture is texture 0 and loading goes on";
+  ASSERT_EQ(line.cursorSequences.size(), 1u);
+  EXPECT_EQ(line.cursorSequences[0].first, 0);
+  EXPECT_EQ(line.cursorSequences[0].count, 6);
+  EXPECT_EQ(line.cursorData.frames, line.cursorFrames);
+  ASSERT_EQ(line.cursorData.sequences.size(), 1u);
+  EXPECT_EQ(line.cursorData.sequences[0].count, 6);
+  EXPECT_EQ(line.cursor.data.frames, line.cursorFrames);
+  EXPECT_EQ(line.cursor.texture, 1u);
+  EXPECT_EQ(line.cursor.width, 18);
+  EXPECT_EQ(line.cursor.height, 2);
+
+  EXPECT_EQ(line.textures, table);
+  EXPECT_EQ(line.text, "ABC");
+  EXPECT_EQ(line.letterWidth, 23);
+  EXPECT_EQ(line.letterHeight, 25);
+  EXPECT_EQ(line.left, 25);
+  EXPECT_EQ(line.textY, 540);
+  EXPECT_EQ(line.cursorY, 570);
+  EXPECT_EQ(line.penX, 0);
+}
+
+TEST(InputLine, WithoutCursorPicturesTheCursorIsWhite) {
+  ScopedWorkingDirectory emptyFolder;
+  InputLine line("", fakeTextureTable());
+  EXPECT_EQ(line.cursorFrames, std::vector<TextureId>(6, 0));
+  drawRecord().reset();
+  line.draw();
+  EXPECT_EQ(drawRecord().calls, (std::vector<DrawCall>{{0, 25, 570, 18, 2}}));
+}
+
+TEST(InputLine, TheCursorFollowsANewTextOneFrameLate) {
+  InputLine line = lineWithCursorPictures("");
+  line.draw();
+  EXPECT_EQ(drawRecord().calls, (std::vector<DrawCall>{{1, 25, 570, 18, 2}}));
+  EXPECT_EQ(line.penX, 0);
+
+  drawRecord().reset();
+  line.text = "AB";
+  line.draw();
+  EXPECT_EQ(
+      drawRecord().calls,
+      (std::vector<DrawCall>{{1, 25, 570, 18, 2}, {201, 25, 540, 23, 25}, {202, 48, 540, 23, 25}}));
+  EXPECT_EQ(line.penX, 46);
+
+  drawRecord().reset();
+  line.draw();
+  ASSERT_FALSE(drawRecord().calls.empty());
+  EXPECT_EQ(drawRecord().calls[0], (DrawCall{1, 71, 570, 18, 2}));
+
+  drawRecord().reset();
+  line.text = "";
+  line.draw();
+  line.draw();
+  EXPECT_EQ(drawRecord().calls, (std::vector<DrawCall>{{1, 71, 570, 18, 2}, {1, 25, 570, 18, 2}}));
+}
+
+TEST(InputLine, ThirtyTwoCharactersEndAt761) {
+  InputLine line = lineWithCursorPictures(std::string(32, 'W'));
+  line.draw();
+  ASSERT_EQ(drawRecord().calls.size(), 33u);
+  const DrawCall& last = drawRecord().calls.back();
+  EXPECT_EQ(last.x + last.w, 761);
+  drawRecord().reset();
+  line.draw();
+  EXPECT_EQ(drawRecord().calls[0].x, 761) << "the cursor after the last letter";
+}
+
+TEST(InputLine, GlyphsComeFromTheLinesOwnTable) {
+  struct Case {
+    const char* text;
+    std::vector<TextureId> tiles;
+  } cases[] = {
+      {"A B", {201, 400, 202}},  // a space is the empty key's tile
+      {"V0-?", {222, 300, 404, 408}},
+      {"a", {0}},  // no tile for a small letter: plain white
+  };
+  for (const Case& c : cases) {
+    InputLine line = lineWithCursorPictures(c.text);
+    line.draw();
+    std::vector<DrawCall> expected{{1, 25, 570, 18, 2}};
+    for (std::size_t i = 0; i < c.tiles.size(); ++i) {
+      expected.push_back({c.tiles[i], 25 + 23 * static_cast<std::int32_t>(i), 540, 23, 25});
+    }
+    EXPECT_EQ(drawRecord().calls, expected) << c.text;
+  }
+}
+
+TEST(InputLine, AMissingKeyIsAddedToTheLinesCopyOnly) {
+  const TextureTable table = fakeTextureTable();
+  ScopedWorkingDirectory emptyFolder;
+  InputLine line("a", table);
+  line.draw();
+  ASSERT_EQ(line.textures.count("a"), 1u);
+  EXPECT_EQ(line.textures.at("a"), 0u);
+  EXPECT_EQ(table.count("a"), 0u);
+}
+
+TEST(InputLine, TheCursorShowsWhatItsAnimationHasReached) {
+  InputLine line = lineWithCursorPictures("");
+  for (int step = 0; step < 125; ++step) line.cursor.advance(0.001f);
+  line.draw();
+  EXPECT_EQ(drawRecord().calls, (std::vector<DrawCall>{{2, 25, 570, 18, 2}}));
+}

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "DrawRecorder.h"
+#include "FakeTextures.h"
+#include "objects/TextBlock.h"
+
+TEST(TextBlock, StartsAtRestAtTheTopWithItsOwnCopyOfTheTable) {
+  const TextureTable table = fakeTextureTable();
+  const TextBlock block(table, 40, "CAT");
+  EXPECT_EQ(block.textures, table);
+  EXPECT_EQ(block.palette, (std::vector<std::string>{"white", "blue", "green", "yellow", "purple",
+                                                     "red", "orange"}));
+  EXPECT_EQ(block.word, "CAT");
+  EXPECT_EQ(block.tileWidth, 23);
+  EXPECT_EQ(block.tileHeight, 25);
+  EXPECT_EQ(block.direction, 3);
+  EXPECT_TRUE(block.moving);
+  EXPECT_FALSE(block.isHit);
+  EXPECT_FALSE(block.isDead);
+  EXPECT_EQ(block.xPos, 40.0f);
+  EXPECT_EQ(block.yPos, 0.0f);
+  EXPECT_EQ(block.width, 100);
+  EXPECT_EQ(block.height, 25);
+  EXPECT_EQ(block.velX, 0);
+  EXPECT_EQ(block.velY, 0);
+  EXPECT_EQ(block.speedX, 100.0f);
+  EXPECT_EQ(block.speedY, 100.0f);
+}
+
+TEST(TextBlock, FreshBlockDumpsWordForWord) {
+  TextBlock block(fakeTextureTable(), 40, "CAT");
+  EXPECT_EQ(block.toString(),
+            "TextBlock ************\n"
+            "isDead = 0\n"
+            "moving = 1\n"
+            "Direction = 3\n"
+            "isHit = 0\n"
+            "AABB x = 40\n"
+            "AABB y = 0\n"
+            "AABB w = 100\n"
+            "AABB h = 25\n"
+            "xPos = 40\n"
+            "YPos = 0\n"
+            "END TextBlock *********\n");
+}
+
+TEST(TextBlock, ColourIsTheFirstDrawAfterSeedingWithTheCalendarSecond) {
+  // Retried when the clock ticks over between the two readings around the blocks.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const std::time_t before = std::time(nullptr);
+    const TextBlock first(fakeTextureTable(), 40, "CAT");
+    const TextBlock second(fakeTextureTable(), 200, "DOG");
+    if (std::time(nullptr) != before) continue;
+    std::srand(static_cast<unsigned>(before));
+    const std::string expected = first.palette[static_cast<std::size_t>(std::rand() % 7)];
+    EXPECT_EQ(first.color, expected);
+    EXPECT_EQ(second.color, expected) << "blocks made within the same second share a colour";
+    return;
+  }
+  FAIL() << "the calendar second never held still";
+}
+
+TEST(TextBlock, DrawSizesTheBlockToTheWordAndLaysTilesOverIt) {
+  struct Case {
+    const char* word;
+    float xPos;
+    std::vector<std::int32_t> tileLefts;  // block left edge first
+  } cases[] = {
+      {"CAT", 40.0f, {40, 40, 63, 86}},
+      {"A B", 10.0f, {10, 10, 33, 56}},
+      {"", 40.0f, {40}},
+      {"HELLO", 419.0f, {419, 419, 442, 465, 488, 511}},
+      // The tile offset is added before truncating: 23 - 10.5 gives 12, not -10 + 23.
+      {"AB", -10.5f, {-10, -10, 12}},
+  };
+  for (const Case& c : cases) {
+    drawRecord().reset();
+    TextBlock block(fakeTextureTable(), 0, c.word);
+    block.xPos = c.xPos;
+    block.draw();
+    const std::int32_t width = 23 * static_cast<std::int32_t>(std::string(c.word).size());
+    EXPECT_EQ(block.width, width) << c.word;
+    EXPECT_EQ(block.AABB.w, width) << c.word;
+    std::vector<DrawCall> expected{{block.textures.at(block.color), c.tileLefts[0], 0, width, 25}};
+    for (std::size_t i = 0; c.word[i]; ++i) {
+      expected.push_back({fakeGlyph(c.word[i]), c.tileLefts[i + 1], 0, 23, 25});
+    }
+    EXPECT_EQ(drawRecord().calls, expected) << c.word;
+  }
+}
+
+TEST(TextBlock, TheBlockPictureIsTheColoursTexture) {
+  drawRecord().reset();
+  TextBlock block(fakeTextureTable(), 40, "CAT");
+  block.color = "purple";
+  block.draw();
+  ASSERT_FALSE(drawRecord().calls.empty());
+  EXPECT_EQ(drawRecord().calls[0], (DrawCall{105, 40, 0, 69, 25}));
+  EXPECT_EQ(drawRecord().calls[1].texture, 203u) << "C";
+}
+
+TEST(TextBlock, ASpaceDrawsTheEmptyKeysTile) {
+  drawRecord().reset();
+  TextBlock block(fakeTextureTable(), 40, "A B");
+  block.draw();
+  ASSERT_EQ(drawRecord().calls.size(), 4u);
+  EXPECT_EQ(drawRecord().calls[2].texture, 400u);
+}
+
+TEST(TextBlock, LowerCaseLettersDrawWhiteAndAreAddedOnlyToTheBlocksOwnTable) {
+  drawRecord().reset();
+  const TextureTable table = fakeTextureTable();
+  TextBlock block(table, 40, "cat");
+  block.draw();
+  ASSERT_EQ(drawRecord().calls.size(), 4u);
+  for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(drawRecord().calls[i].texture, 0u) << i;
+  for (const char* key : {"c", "a", "t"}) {
+    ASSERT_EQ(block.textures.count(key), 1u) << key;
+    EXPECT_EQ(block.textures.at(key), 0u) << key;
+    EXPECT_EQ(table.count(key), 0u) << key;
+  }
+  EXPECT_EQ(block.textures.size(), table.size() + 3);
+  EXPECT_EQ(table.size(), 53u);
+}
+
+TEST(TextBlock, AWordBeyondThePlayAreasRightEdgeCreepsBackAPixelPerUpdate) {
+  TextBlock block(fakeTextureTable(), 419, "HELLO");
+  block.draw();  // 115 wide: right end at 534
+  int updates = 0;
+  while (block.xPos > 385.0f && updates < 100) {
+    const float before = block.xPos;
+    block.update(0.016f);
+    ++updates;
+    ASSERT_EQ(block.xPos, before - 1.0f) << "update " << updates;
+    ASSERT_EQ(block.velX, 0);
+  }
+  EXPECT_EQ(updates, 34);
+  block.update(0.016f);
+  EXPECT_EQ(block.xPos, 385.0f) << "fits now";
+  EXPECT_EQ(block.AABB.x, 385);
+  EXPECT_GT(block.yPos, 0.0f) << "falling all the while";
+}
+
+TEST(TextBlock, FallsAtSpeedYTakenAfreshEveryUpdate) {
+  TextBlock block(fakeTextureTable(), 40, "CAT");
+  block.update(0.5f);
+  EXPECT_EQ(block.yPos, 50.0f);
+  EXPECT_EQ(block.AABB.y, 50);
+  EXPECT_EQ(block.velY, 100);
+  EXPECT_EQ(block.direction, 3);
+  block.speedY = 40.0f;
+  block.update(0.5f);
+  EXPECT_EQ(block.yPos, 70.0f);
+  EXPECT_EQ(block.velY, 40);
+}
+
+TEST(TextBlock, LandsAt475AfterOvershootingByOneFrame) {
+  TextBlock block(fakeTextureTable(), 40, "CAT");
+  block.yPos = 474.4f;
+  block.update(0.016f);
+  EXPECT_EQ(block.yPos, 476.0f);
+  EXPECT_TRUE(block.moving);
+  block.update(0.016f);
+  EXPECT_EQ(block.yPos, 475.0f);
+  EXPECT_EQ(block.AABB.y, 475);
+  EXPECT_EQ(block.velY, 0);
+  EXPECT_FALSE(block.moving);
+  block.update(0.016f);
+  EXPECT_EQ(block.yPos, 475.0f) << "stays landed";
+}
+
+TEST(TextBlock, UpdateOfAStoppedWordChangesNothingButTheVelocity) {
+  TextBlock block(fakeTextureTable(), 40, "CAT");
+  block.update(0.016f);
+  block.xPos = 123.5f;
+  block.yPos = 200.25f;
+  block.AABB = {1, 2, 3, 4};  // whatever it held stays
+  block.moving = false;
+  for (float dt : {0.016f, 1.0f}) {
+    block.update(dt);
+    EXPECT_EQ(block.xPos, 123.5f);
+    EXPECT_EQ(block.yPos, 200.25f);
+    EXPECT_EQ(block.AABB.x, 1);
+    EXPECT_EQ(block.AABB.y, 2);
+    EXPECT_EQ(block.AABB.w, 3);
+    EXPECT_EQ(block.AABB.h, 4);
+    EXPECT_EQ(block.velX, 0);
+    EXPECT_EQ(block.velY, 0);
+    EXPECT_FALSE(block.moving);
+  }
+}
+
+TEST(TextBlock, DirectionCommandsSetMovingAndStopKeepsTheDirection) {
+  using Command = void (TextBlock::*)();
+  struct Case {
+    const char* what;
+    Command command;
+    std::int32_t direction, velX, velY;
+    bool moving;
+  } cases[] = {
+      {"left", &TextBlock::moveLeft, 0, -100, 0, true},
+      {"right", &TextBlock::moveRight, 1, 100, 0, true},
+      {"up", &TextBlock::moveUp, 2, 0, -100, true},
+      {"down", &TextBlock::moveDown, 3, 0, 100, true},
+      {"stop", &TextBlock::stop, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    TextBlock block(fakeTextureTable(), 40, "CAT");
+    block.moveLeft();
+    block.moving = !c.moving;
+    block.speedX = block.speedY = 100.5f;
+    (block.*c.command)();
+    EXPECT_EQ(block.direction, c.direction) << c.what;
+    EXPECT_EQ(block.velX, c.velX) << c.what;
+    EXPECT_EQ(block.velY, c.velY) << c.what;
+    EXPECT_EQ(block.moving, c.moving) << c.what;
+  }
+}
