@@ -162,8 +162,7 @@ void Game::drawScene() {
   if (gameOver && gameState.newHighScore) {
     drawTexturedRect(newHighScoreImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
     if (showInstructions) {
-      drawTexturedRect(endGameInstructionsImage, kOverlayX, kOverlayY, overlayWidth,
-                       overlayHeight);
+      drawTexturedRect(endGameInstructionsImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
     }
   }
   for (Hit& hit : hits) hit.draw();

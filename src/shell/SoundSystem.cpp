@@ -16,10 +16,10 @@ constexpr int kLoopForever = -1;
 // parser instead: the player hears nothing either way, but a broken file is
 // still reported as one.
 bool isReadableWav(const std::string& path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return false;
+  if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) return false;
   SDL_FreeWAV(buffer);
   return true;
 }

@@ -88,7 +88,7 @@ void Game::removeDestroyed() {
   fallingWords.erase(std::remove_if(fallingWords.begin(), fallingWords.end(),
                                     [](const TextBlock& word) { return word.isDead; }),
                      fallingWords.end());
-  hits.erase(std::remove_if(hits.begin(), hits.end(),
-                            [](const Hit& hit) { return hit.isFinished; }),
-             hits.end());
+  hits.erase(
+      std::remove_if(hits.begin(), hits.end(), [](const Hit& hit) { return hit.isFinished; }),
+      hits.end());
 }

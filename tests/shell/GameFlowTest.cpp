@@ -189,7 +189,7 @@ TEST_F(GameTest, DuringGameOverFallingWordsCanStillBeTyped) {
 }
 
 class HighScoreTest : public GameTest {
-protected:
+ protected:
   // Ends the current game with the given score by landing a word high up.
   void finishGameWith(int score) {
     startPlaying();

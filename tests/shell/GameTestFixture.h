@@ -5,7 +5,7 @@
 
 // A game started in a scratch folder holding every file it loads.
 class GameTest : public ::testing::Test {
-protected:
+ protected:
   static constexpr const char* kWords =
       "#ANIMALS\nCAT\n#PLACES\nPARIS\n#THINGS\nLAMP\n#TRANSPORTATION\nBUS\n#MUSIC\nDRUM\n"
       "#ANIME\nMECHA\n";

@@ -1,6 +1,6 @@
-#include "shell/ScoreTally.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/ScoreTally.h"
 
 TEST(ScoreTally, MirrorsEveryCountIntoGameState) {
   GameState state;

@@ -10,15 +10,51 @@
 namespace fs = std::filesystem;
 
 std::vector<std::string> gameImagePaths() {
-  std::vector<std::string> paths = {
-      "endGame", "playing", "paused", "startImg", "new_high_score", "end_game_instructions",
-      "get_ready", "begin", "red_block", "blue_block", "green_block", "yellow_block",
-      "purple_block", "white_block", "orange_block", "dollarsign", "exclamation", "hashtag",
-      "minussign", "plussign", "percentsign", "equal", "question", "space", "period",
-      "logo", "vertBorder", "horzBorder", "cloud_background", "textTypeArea", "options",
-      "options_open", "help", "help_open", "help_instructions", "about", "about_open",
-      "marker_left", "marker_right", "selected", "score", "high_score", "num_words",
-      "correct", "hud_bottom"};
+  std::vector<std::string> paths = {"endGame",
+                                    "playing",
+                                    "paused",
+                                    "startImg",
+                                    "new_high_score",
+                                    "end_game_instructions",
+                                    "get_ready",
+                                    "begin",
+                                    "red_block",
+                                    "blue_block",
+                                    "green_block",
+                                    "yellow_block",
+                                    "purple_block",
+                                    "white_block",
+                                    "orange_block",
+                                    "dollarsign",
+                                    "exclamation",
+                                    "hashtag",
+                                    "minussign",
+                                    "plussign",
+                                    "percentsign",
+                                    "equal",
+                                    "question",
+                                    "space",
+                                    "period",
+                                    "logo",
+                                    "vertBorder",
+                                    "horzBorder",
+                                    "cloud_background",
+                                    "textTypeArea",
+                                    "options",
+                                    "options_open",
+                                    "help",
+                                    "help_open",
+                                    "help_instructions",
+                                    "about",
+                                    "about_open",
+                                    "marker_left",
+                                    "marker_right",
+                                    "selected",
+                                    "score",
+                                    "high_score",
+                                    "num_words",
+                                    "correct",
+                                    "hud_bottom"};
   for (int i = 0; i < 12; ++i) paths.push_back((i < 10 ? "hit_0" : "hit_") + std::to_string(i));
   for (int i = 1; i <= 6; ++i) paths.push_back("cursor0" + std::to_string(i));
   for (char d = '0'; d <= '9'; ++d) paths.push_back(std::string("num") + d);
@@ -141,7 +177,9 @@ int GameHarness::startUp() {
   return game.startUp();
 }
 
-bool GameHarness::frame() { return frame(frameMs); }
+bool GameHarness::frame() {
+  return frame(frameMs);
+}
 
 bool GameHarness::frame(std::uint32_t ms) {
   host.now += ms;

@@ -14,14 +14,14 @@
 #include "shell/SoundCues.h"
 
 class FakeHost : public Host {
-public:
+ public:
   std::uint32_t ticks() override { return now; }
   const std::uint8_t* keyboardState() override { return keys.data(); }
   void swapWindow() override { swaps += 1; }
 
-  std::uint32_t now = 1000;                   // ms; tests advance it
+  std::uint32_t now = 1000;                         // ms; tests advance it
   std::array<std::uint8_t, kScancodeCount> keys{};  // 1 = held
-  int swaps = 0;                              // frames presented
+  int swaps = 0;                                    // frames presented
 };
 
 // Every picture the game loads, relative to its working directory.
@@ -37,14 +37,14 @@ std::string readText(const std::filesystem::path& path);
 
 // A scratch working directory that becomes the current one while it lives.
 class ScratchDir {
-public:
+ public:
   explicit ScratchDir(const std::string& tag);
   ~ScratchDir();
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
   std::filesystem::path path;
 
-private:
+ private:
   std::filesystem::path previous_;
 };
 
