@@ -118,7 +118,7 @@ bool Game::runFrame() {
 void Game::measureFrameTime() {
   previousTicks = currentTicks;
   currentTicks = host.ticks();
-  frameSeconds = static_cast<float>(currentTicks - previousTicks) / 1000.0f;
+  frameSeconds = static_cast<float>((currentTicks - previousTicks) / 1000.0);
 }
 
 void Game::handleGameKeys() {

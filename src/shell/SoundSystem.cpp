@@ -92,3 +92,19 @@ void SoundSystem::update() {
   _Mix_Music* music = sounds_[playingStream_].music;
   if (music && !Mix_PlayingMusic()) Mix_PlayMusic(music, kLoopForever);
 }
+
+void SoundSystem::close() {
+  if (!deviceOpen) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  for (Sound& sound : sounds_) {
+    if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    if (sound.music) Mix_FreeMusic(sound.music);
+    sound.chunk = nullptr;
+    sound.music = nullptr;
+  }
+  Mix_CloseAudio();
+  Mix_Quit();
+  deviceOpen = false;
+  playingStream_ = kNoSound;
+}

@@ -17,6 +17,7 @@ constexpr SoundHandle kNoSound = -1;
 class SoundSystem {
  public:
   SoundSystem() = default;
+  ~SoundSystem() { close(); }
   SoundSystem(const SoundSystem&) = delete;
   SoundSystem& operator=(const SoundSystem&) = delete;
 
@@ -35,6 +36,9 @@ class SoundSystem {
   void stop(SoundHandle sound);
   // Once a frame: keeps a looping stream that the decoder dropped going.
   void update();
+  // Silences everything and gives the device back; before the window system
+  // shuts down, so that nothing is left playing into a closed device.
+  void close();
 
   bool deviceOpen = false;  // the mixer has an output device; false until open() succeeds
   // Called for every sound actually started, in order; lets tests hear the game.

@@ -19,6 +19,7 @@ int main(int, char**) {
   Game game(host, sounds);
   int status = game.startUp();
   if (status == 0) status = game.run();
+  sounds.system.close();
   host.shutDown();
   return status;
 }
