@@ -28,7 +28,7 @@ Bytes tgaFile(std::uint8_t type, std::uint16_t width, std::uint16_t height, std:
   return b;
 }
 
-class TextureLoader : public testing::Test {
+class TextureLoaderTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "vortle-tga-XXXXXX").string();
@@ -47,6 +47,8 @@ class TextureLoader : public testing::Test {
 
   std::filesystem::path dir_;
 };
+// Death tests run first, while the process has a single thread to fork.
+using TextureLoaderDeathTest = TextureLoaderTest;
 
 // Runs in a death-test child: caps the address space at 256 MiB above what is
 // in use, loads the picture and exits 0 when the load failed cleanly.
@@ -63,7 +65,7 @@ class TextureLoader : public testing::Test {
 
 }  // namespace
 
-TEST_F(TextureLoader, EachUnusableFileGivesZeroItsMessageAndNoSize) {
+TEST_F(TextureLoaderTest, EachUnusableFileGivesZeroItsMessageAndNoSize) {
   struct Case {
     const char* name;
     bool create;
@@ -95,7 +97,7 @@ TEST_F(TextureLoader, EachUnusableFileGivesZeroItsMessageAndNoSize) {
 
 // A folder opens like a file on this system but cannot be read; it must not
 // be mistaken for an enormous picture.
-TEST_F(TextureLoader, FolderCannotBeRead) {
+TEST_F(TextureLoaderTest, FolderCannotBeRead) {
   const std::string path = (dir_ / "images").string();
   std::filesystem::create_directory(path);
   std::int32_t width = -7;
@@ -108,7 +110,7 @@ TEST_F(TextureLoader, FolderCannotBeRead) {
 
 // Callers pass one pair of variables for a series of pictures and rely on
 // ending up with the size of the last one that loaded.
-TEST_F(TextureLoader, SeriesLeavesTheLastLoadedSizeAndUploadsEachPicture) {
+TEST_F(TextureLoaderTest, SeriesLeavesTheLastLoadedSizeAndUploadsEachPicture) {
   struct Case {
     const char* name;
     Bytes bytes;
@@ -155,7 +157,7 @@ TEST_F(TextureLoader, SeriesLeavesTheLastLoadedSizeAndUploadsEachPicture) {
 // The largest accepted picture needs 1 GiB; with the address space capped the
 // allocation fails and must be reported, not crash. Run in a child process so
 // the cap does not outlive the test.
-TEST_F(TextureLoader, AllocationFailureIsReported) {
+TEST_F(TextureLoaderDeathTest, AllocationFailureIsReported) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the cap allows";
 #elif defined(__has_feature)
