@@ -19,19 +19,28 @@ constexpr int kSlotCount = 128;
 
 }  // namespace
 
-InputSnapshot::InputSnapshot(GameState& state) : gameState(&state) { gameState->helpOpen = false; }
+InputSnapshot::InputSnapshot(GameState& state) : gameState(&state) {
+  gameState->helpOpen = false;
+}
 
 int InputSnapshot::slotForKey(std::int32_t keyCode, bool shiftHeld) {
   // Shift turns only these six keys into another typed character.
   if (shiftHeld) {
     switch (keyCode) {
-      case '/': return '?';
-      case '1': return '!';
-      case '3': return '#';
-      case '4': return '$';
-      case '5': return '%';
-      case '=': return '+';
-      default: break;
+      case '/':
+        return '?';
+      case '1':
+        return '!';
+      case '3':
+        return '#';
+      case '4':
+        return '$';
+      case '5':
+        return '%';
+      case '=':
+        return '+';
+      default:
+        break;
     }
   }
   switch (keyCode) {

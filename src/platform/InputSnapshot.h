@@ -7,7 +7,7 @@
 // What the player did this frame: key releases by character, the latest left
 // click, and which of the Options, About and Help panels is open.
 class InputSnapshot {
-public:
+ public:
   explicit InputSnapshot(GameState& state);
 
   // Drains SDL's event queue; called once a frame before anything reads input.
@@ -15,15 +15,15 @@ public:
   // Forgets this frame's key releases and click; the rest persists.
   void clearFrameInput();
 
-  GameState* gameState;                  // not owned; receives helpOpen and playSelectSound
+  GameState* gameState;                      // not owned; receives helpOpen and playSelectSound
   std::array<std::int32_t, 128> keyCount{};  // releases this frame, by character code
-  bool mouseClicked = false;             // a left press was taken this frame
-  std::int32_t mouseX = 0;               // window pixels of the latest left press
+  bool mouseClicked = false;                 // a left press was taken this frame
+  std::int32_t mouseX = 0;                   // window pixels of the latest left press
   std::int32_t mouseY = 0;
-  bool optionsOpen = false;              // true exactly when optionsClickCount is odd
-  bool aboutOpen = false;                // true exactly when aboutClickCount is odd
-  bool helpOpen = false;                 // true exactly when helpClickCount is odd
-  std::int32_t optionsClickCount = 0;    // accepted clicks on each button since start-up
+  bool optionsOpen = false;            // true exactly when optionsClickCount is odd
+  bool aboutOpen = false;              // true exactly when aboutClickCount is odd
+  bool helpOpen = false;               // true exactly when helpClickCount is odd
+  std::int32_t optionsClickCount = 0;  // accepted clicks on each button since start-up
   std::int32_t aboutClickCount = 0;
   std::int32_t helpClickCount = 0;
 

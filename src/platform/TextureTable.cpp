@@ -12,7 +12,12 @@ TextureId lookup(TextureTable& table, const std::string& key) {
 
 std::string glyphKey(char c) {
   switch (c) {
-    case ' ': case '\t': case '\n': case '\v': case '\f': case '\r':
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
       return std::string();
     default:
       return std::string(1, c);
@@ -42,7 +47,8 @@ const std::array<const char*, 7> kTileColours{
 
 void fillTextureTable(TextureTable& table) {
   for (const char* colour : kTileColours) {
-    table[colour] = loadTgaTexture(std::string("images/") + colour + "_block.tga", nullptr, nullptr);
+    table[colour] =
+        loadTgaTexture(std::string("images/") + colour + "_block.tga", nullptr, nullptr);
   }
   for (char d = '0'; d <= '9'; ++d) {
     table[std::string(1, d)] =

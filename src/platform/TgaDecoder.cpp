@@ -17,7 +17,7 @@ constexpr std::uint8_t kMissingByte = 0xFF;
 
 // Reads the file's bytes by position; anything past the end is "missing".
 class ByteReader {
-public:
+ public:
   ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
   std::uint8_t at(std::size_t i, std::uint8_t missing) const {
     return i < size_ ? data_[i] : missing;
@@ -26,7 +26,7 @@ public:
     return static_cast<std::uint16_t>(at(i, 0) | at(i + 1, 0) << 8);
   }
 
-private:
+ private:
   const std::uint8_t* data_;
   std::size_t size_;
 };
@@ -44,16 +44,22 @@ PixelLayout layoutFor(std::uint8_t type, std::uint8_t depth) {
 
 std::size_t bytesPerPixel(PixelLayout layout) {
   switch (layout) {
-    case PixelLayout::bgra32: return 4;
-    case PixelLayout::bgr24: return 3;
+    case PixelLayout::bgra32:
+      return 4;
+    case PixelLayout::bgr24:
+      return 3;
     case PixelLayout::rgb555:
-    case PixelLayout::greyAlpha16: return 2;
-    case PixelLayout::grey8: return 1;
+    case PixelLayout::greyAlpha16:
+      return 2;
+    case PixelLayout::grey8:
+      return 1;
   }
   return 3;
 }
 
-std::uint8_t expand5(unsigned v) { return static_cast<std::uint8_t>((v << 3) | (v >> 2)); }
+std::uint8_t expand5(unsigned v) {
+  return static_cast<std::uint8_t>((v << 3) | (v >> 2));
+}
 
 void decodePixel(const ByteReader& in, std::size_t at, PixelLayout layout, bool alphaBit,
                  std::uint8_t* out) {
