@@ -1,0 +1,498 @@
+#!/usr/bin/env bash
+# Harness for the end-to-end tests: the real game under Xvfb with Mesa's
+# software OpenGL, driven by real X input (xdotool), judged by real screen
+# pixels (ImageMagick), recorded sound (SDL's disk driver, sox), files, messages
+# and exit codes.
+#
+# A test script sources this file, calls e2e_init with the path of the game,
+# defines one function per case and hands each to run_case; e2e_finish prints
+# the summary and gives the script's exit status. Every case runs in its own
+# subshell: a failed check prints what was expected and what was seen, with the
+# game's output, and ends only that case; the games it started are killed.
+#
+# Needs: Xvfb, xdpyinfo, xwininfo, xprop, xdotool, ImageMagick, sox, faketime,
+# coreutils (env --default-signal).
+
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_ROOT=$(cd "$E2E_HERE/../.." && pwd)
+E2E_ASSETS=${E2E_ASSETS:-$E2E_ROOT/assets}
+FAKETIME_LIB=${FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1}
+
+WIN_W=800
+WIN_H=600
+# Bytes per second of the disk audio driver: 44100 Hz, 16-bit, stereo.
+AUDIO_BYTES_PER_SECOND=176400
+
+E2E_FAILED=()
+E2E_PASSED=0
+
+note() { printf '  %s\n' "$*" >&2; }
+
+# ---------------------------------------------------------------- set-up ----
+
+# e2e_init VORTLE_BINARY: temp folder, X server, clean-up on exit.
+e2e_init() {
+  local binary=${1:?usage: $0 path/to/vortle}
+  [ -x "$binary" ] || {
+    echo "not an executable: $binary" >&2
+    exit 2
+  }
+  VORTLE=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
+  local tool
+  for tool in Xvfb xdpyinfo xwininfo xprop xdotool import convert compare sox; do
+    command -v "$tool" >/dev/null || {
+      echo "missing tool: $tool (run scripts/install-deps.sh)" >&2
+      exit 2
+    }
+  done
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vortle-e2e.XXXXXX")
+  trap e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+  start_xvfb
+  E2E_STARTED=$(date +%s)
+}
+
+# One X server for the whole script, on a display number with no lock file.
+# -noreset: without it the server restarts when its last client leaves and
+# drops the connections that arrive meanwhile, and SDL then silently falls back
+# to a driver with no window at all.
+start_xvfb() {
+  local attempt n i
+  for attempt in 1 2 3 4 5 6 7 8; do
+    n=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb-$n.log" 2>&1 &
+    XVFB_PID=$!
+    for i in $(seq 60); do
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    # A server that never answers is replaced by one on another number.
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
+  done
+  echo "could not start Xvfb; last log:" >&2
+  cat "$E2E_TMP"/xvfb-*.log >&2
+  exit 2
+}
+
+e2e_cleanup() {
+  local status=$?
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+  fi
+  if [ ${#E2E_FAILED[@]} -gt 0 ] || [ "$status" -ne 0 ] || [ -n "${E2E_KEEP:-}" ]; then
+    echo "screenshots, recordings and game output kept in $E2E_TMP" >&2
+  else
+    rm -rf "$E2E_TMP"
+  fi
+}
+
+# run_case NAME FUNCTION: one case in its own subshell and folder ($CASE_DIR).
+run_case() {
+  local name=$1 fn=$2 started status
+  started=$(date +%s)
+  CASE_DIR=$E2E_TMP/$name
+  mkdir -p "$CASE_DIR"
+  (
+    CASE_NAME=$name
+    GAME_PIDS=()
+    trap stop_all_games EXIT
+    "$fn"
+  )
+  status=$?
+  if [ "$status" -eq 0 ]; then
+    E2E_PASSED=$((E2E_PASSED + 1))
+    echo "ok    $name ($(($(date +%s) - started)) s)"
+  else
+    E2E_FAILED+=("$name")
+    echo "FAIL  $name ($(($(date +%s) - started)) s)"
+  fi
+}
+
+e2e_finish() {
+  local total=$((E2E_PASSED + ${#E2E_FAILED[@]}))
+  echo "$E2E_PASSED of $total cases passed in $(($(date +%s) - E2E_STARTED)) s"
+  if [ ${#E2E_FAILED[@]} -gt 0 ]; then
+    echo "failed: ${E2E_FAILED[*]}"
+    exit 1
+  fi
+  exit 0
+}
+
+# fail MESSAGE...: ends the current case, showing the running game's output.
+fail() {
+  {
+    echo "  FAILED in $CASE_NAME:"
+    local line
+    for line in "$@"; do echo "    $line"; done
+    if [ -n "${GAME_DIR:-}" ]; then show_game_output; fi
+  } >&2
+  exit 1
+}
+
+# expect_eq WHAT EXPECTED SEEN
+expect_eq() {
+  [ "$2" == "$3" ] || fail "$1" "expected: $(printf '%q' "$2")" "seen:     $(printf '%q' "$3")"
+}
+
+show_game_output() {
+  echo "    --- game stdout ($GAME_DIR/stdout) ---"
+  sed 's/^/    | /' "$GAME_DIR/stdout" 2>/dev/null | tail -n 30
+  echo "    --- game stderr ($GAME_DIR/stderr) ---"
+  sed 's/^/    | /' "$GAME_DIR/stderr" 2>/dev/null | tail -n 30
+}
+
+# wait_until TIMEOUT_SECONDS DESCRIPTION COMMAND...: polls COMMAND every
+# 50 ms; fails the case with DESCRIPTION when it never succeeds.
+wait_until() {
+  local timeout=$1 what=$2
+  shift 2
+  poll_until "$timeout" "$@" || fail "timed out after ${timeout} s waiting for: $what" ${WAIT_SEEN:+"last seen: $WAIT_SEEN"}
+}
+
+# poll_until TIMEOUT_SECONDS COMMAND...: the same, as a status.
+poll_until() {
+  local timeout=$1 deadline
+  shift
+  deadline=$(($(date +%s%N) + ${timeout%.*} * 1000000000))
+  while :; do
+    "$@" && return 0
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# ----------------------------------------------------------- work folders ----
+
+# make_workdir DIR: pictures, sounds, words and a best score of 0 from the
+# shipped assets.
+make_workdir() {
+  "$E2E_ROOT/scripts/prepare-workdir.sh" "$1"
+}
+
+# write_words DIR WORD: a word list in which every category holds only WORD, so
+# whatever falls is WORD.
+write_words() {
+  local category
+  : >"$1/words.txt"
+  for category in ANIMALS PLACES THINGS TRANSPORTATION MUSIC ANIME; do
+    printf '#%s\n%s\n' "$category" "$2" >>"$1/words.txt"
+  done
+}
+
+# --------------------------------------------------------------- the game ----
+
+# start_game DIR [VAR=VALUE...]: runs the game in DIR with its output in
+# DIR/stdout and DIR/stderr, and waits for its window ($WID). Extra settings:
+#   SPEED=N    run the game's clock N times faster (faketime; Xvfb, xdotool and
+#              this script keep real time)
+#   AUDIO=FILE record what the game mixes to FILE (SDL's disk driver)
+#   NOWINDOW=1 do not wait for a window (the game is expected to stop)
+# The game starts with SIGINT at its default, as from a terminal: a background
+# job of a script would otherwise inherit SIGINT ignored.
+start_game() {
+  GAME_DIR=$1
+  shift
+  local setting speed="" audio="" nowindow=""
+  local env=(SDL_AUDIODRIVER=dummy)
+  for setting in "$@"; do
+    case "$setting" in
+      SPEED=*) speed=${setting#SPEED=} ;;
+      AUDIO=*) audio=${setting#AUDIO=} ;;
+      NOWINDOW=1) nowindow=1 ;;
+      *) env+=("$setting") ;;
+    esac
+  done
+  if [ -n "$audio" ]; then
+    env+=(SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$audio")
+  fi
+  if [ -n "$speed" ] && [ "$speed" != 1 ]; then
+    # Preloaded directly rather than through the faketime program, so that the
+    # pid we hold is the game's own. AddressSanitizer wants to be first in the
+    # library list; here it is second on purpose.
+    env+=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=+0 x$speed" "FAKETIME_NO_CACHE=1"
+      "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+  fi
+  (cd "$GAME_DIR" && exec env --default-signal=INT "${env[@]}" "$VORTLE" >stdout 2>stderr) &
+  GAME_PID=$!
+  GAME_PIDS+=("$GAME_PID")
+  WID=
+  [ -n "$nowindow" ] && return 0
+  find_window
+}
+
+# The game's window, once it has one. A game that stops first fails the case.
+find_window() {
+  local i
+  for i in $(seq 600); do
+    WID=$(xdotool search --name '^Vortle$' 2>/dev/null | head -n 1)
+    if [ -n "$WID" ]; then
+      # Drawn at least once: a fresh window may still be blank.
+      xdotool windowfocus --sync "$WID" 2>/dev/null
+      sleep 0.2
+      return 0
+    fi
+    if ! game_running; then
+      wait "$GAME_PID" 2>/dev/null
+      fail "the game stopped with status $? before its window appeared"
+    fi
+    sleep 0.05
+  done
+  fail "no window titled Vortle within 30 s"
+}
+
+# True while the game process exists and has not ended (a zombie has ended).
+game_running() {
+  local state
+  state=$(awk '{print $3}' "/proc/$GAME_PID/stat" 2>/dev/null) || return 1
+  [ "$state" != Z ]
+}
+
+game_ended() { ! game_running; }
+
+# wait_game_exit TIMEOUT: the game ends by itself within TIMEOUT seconds; its
+# exit status (128 + the signal's number when a signal ended it) goes to
+# $GAME_EXIT.
+wait_game_exit() {
+  poll_until "$1" game_ended || fail "the game was still running ${1} s later"
+  wait "$GAME_PID" 2>/dev/null
+  GAME_EXIT=$?
+}
+
+# Held Escape ends the game with status 0 (and, under AddressSanitizer,
+# LeakSanitizer's verdict on the whole run).
+quit_game() {
+  hold_key Escape
+  wait_game_exit 10
+  expect_eq "exit status after Escape" 0 "$GAME_EXIT"
+}
+
+stop_all_games() {
+  local pid
+  for pid in "${GAME_PIDS[@]}"; do
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+}
+
+# ------------------------------------------------------------------ input ----
+
+# hold_key KEY: held long enough for several frames to see it.
+hold_key() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+}
+
+# type_word WORD: letters go as lower-case keys (the game shows capitals),
+# digits as themselves, a space as the space bar.
+type_word() {
+  local word=${1,,} keys=() i c
+  for ((i = 0; i < ${#word}; i++)); do
+    c=${word:i:1}
+    case "$c" in
+      ' ') keys+=(space) ;;
+      [a-z0-9]) keys+=("$c") ;;
+      *) fail "type_word cannot type '$c'" ;;
+    esac
+  done
+  xdotool key --delay 40 "${keys[@]}"
+}
+
+# click X Y: a left click at window pixel (X, Y).
+click() {
+  xdotool mousemove --window "$WID" "$1" "$2" click 1
+}
+
+# ------------------------------------------------------------ screenshots ----
+
+# shot NAME: the window's 800 x 600 pixels, as $CASE_DIR/NAME.png.
+shot() {
+  SHOT=$CASE_DIR/$1.png
+  import -window "$WID" "$SHOT" || fail "could not take screenshot $1"
+}
+
+# crop IMAGE GEOMETRY OUT: a region (WxH+X+Y) as a PNG of its own.
+crop() {
+  convert "$1" -crop "$2" +repage -depth 8 "$3"
+}
+
+# reference IMAGE GEOMETRY OUT: a region of a picture from the assets as it
+# shows on the black window: what is see-through shows the black beneath.
+# ImageMagick hands out a TGA's rows in stored order and only notes the
+# origin; -auto-orient puts a bottom-up file the right way up.
+reference() {
+  convert "$1" -auto-orient -background black -alpha remove -alpha off -crop "$2" +repage -depth 8 "$3"
+}
+
+# write_tga OUT CONVERT_ARGS...: a 24-bit TGA picture drawn by ImageMagick,
+# stored bottom row first as TGA's default origin says (ImageMagick's writer
+# would store it top row first under the same header).
+write_tga() {
+  local out=$1
+  shift
+  convert "$@" -flip -type TrueColor "$out"
+}
+
+# differing_pixels A B [FUZZ%]: how many pixels of two same-sized pictures
+# differ by more than FUZZ.
+differing_pixels() {
+  compare -metric AE -fuzz "${3:-0}%" "$1" "$2" null: 2>&1 | awk '{print int($1)}'
+}
+
+# expect_region SHOT GEOMETRY PICTURE PICTURE_GEOMETRY WHAT [FUZZ%]: the region
+# of the screenshot shows that region of an asset picture, pixel for pixel (or
+# within FUZZ, for blending against the background).
+expect_region() {
+  local shot=$1 geometry=$2 picture=$3 picture_geometry=$4 what=$5 fuzz=${6:-0}
+  local seen=$CASE_DIR/seen-${RANDOM}.png expected=$CASE_DIR/expected-${RANDOM}.png n
+  crop "$shot" "$geometry" "$seen"
+  reference "$picture" "$picture_geometry" "$expected"
+  n=$(differing_pixels "$seen" "$expected" "$fuzz")
+  [ "$n" == 0 ] || fail "$what: region $geometry of $(basename "$shot") should show $(basename "$picture") ($picture_geometry)" \
+    "differing pixels: $n (seen: $seen, expected: $expected)"
+}
+
+# region_matches SHOT GEOMETRY PICTURE PICTURE_GEOMETRY [FUZZ%]: as a status.
+region_matches() {
+  local seen=$CASE_DIR/seen.png expected=$CASE_DIR/expected.png
+  crop "$1" "$2" "$seen"
+  reference "$3" "$4" "$expected"
+  [ "$(differing_pixels "$seen" "$expected" "${5:-0}")" == 0 ]
+}
+
+# same_region A B GEOMETRY: two screenshots agree on a region.
+same_region() {
+  local a=$CASE_DIR/same-a.png b=$CASE_DIR/same-b.png
+  crop "$1" "$3" "$a"
+  crop "$2" "$3" "$b"
+  [ "$(differing_pixels "$a" "$b")" == 0 ]
+}
+
+# pixels SHOT X,Y...: "R G B" of each pixel, one line each. The screenshot is
+# turned into raw bytes once; the pixels are read from those.
+pixels() {
+  local shot=$1 raw=${1%.png}.rgb point x y
+  shift
+  [ -s "$raw" ] || convert "$shot" -depth 8 "rgb:$raw"
+  for point in "$@"; do
+    x=${point%,*}
+    y=${point#*,}
+    od -An -tu1 -j $(((y * WIN_W + x) * 3)) -N3 "$raw" | awk '{print $1, $2, $3}'
+  done
+}
+
+# colours SHOT GEOMETRY: the distinct colours of a region, one "R G B" a line.
+colours() {
+  convert "$1" -crop "$2" +repage -depth 8 -unique-colors rgb:- | od -An -v -tu1 -w3 | awk '{print $1, $2, $3}'
+}
+
+# --------------------------------------------------------- the score bar ----
+
+# Value rows of the score bar: tiles 23 x 25 from these left edges and tops.
+SCORE_X=590
+SCORE_Y=82
+BEST_Y=114
+WORDS_X=660
+WORDS_Y=146
+TYPED_X=679
+TYPED_Y=178
+INITIALS_X=700
+TILE_W=23
+TILE_H=25
+
+# calibrate_digits: the game's own digit tiles, read from a run whose best
+# score is 1234567890 (the row is drawn over the same plain ground as every
+# other value row). Sets $DIGITS_DIR with one raw tile per digit.
+calibrate_digits() {
+  DIGITS_DIR=$E2E_TMP/digits
+  [ -s "$DIGITS_DIR/9.rgb" ] && return 0
+  local dir=$E2E_TMP/digits-run i digit
+  mkdir -p "$DIGITS_DIR"
+  make_workdir "$dir"
+  printf '1234567890\n' >"$dir/high.txt"
+  start_game "$dir"
+  shot digits-calibration
+  local shot=$SHOT
+  quit_game
+  for i in 0 1 2 3 4 5 6 7 8 9; do
+    digit=$(((i + 1) % 10))
+    convert "$shot" -crop "${TILE_W}x${TILE_H}+$((SCORE_X + i * TILE_W))+$BEST_Y" +repage -depth 8 "rgb:$DIGITS_DIR/$digit.rgb"
+  done
+  # Right of the score's single 0: the bare ground of a value row.
+  convert "$shot" -crop "${TILE_W}x${TILE_H}+$((SCORE_X + TILE_W))+$SCORE_Y" +repage -depth 8 "rgb:$DIGITS_DIR/blank.rgb"
+  # Every digit must look different, or reading numbers means nothing.
+  [ "$(md5sum "$DIGITS_DIR"/?.rgb | awk '{print $1}' | sort -u | wc -l)" == 10 ] ||
+    fail "the ten digit tiles of the calibration run are not all different ($shot)"
+}
+
+# read_number SHOT X Y: the number drawn as digit tiles from (X, Y), or "?" for
+# a tile that is no digit. Prints nothing for an empty row.
+read_number() {
+  local shot=$1 x=$2 y=$3 tiles=$CASE_DIR/tiles-$RANDOM out="" k tile d found
+  mkdir -p "$tiles"
+  convert "$shot" -crop "$((TILE_W * 8))x${TILE_H}+$x+$y" +repage -crop "${TILE_W}x${TILE_H}" +repage -depth 8 "rgb:$tiles/%d.rgb"
+  for k in 0 1 2 3 4 5 6 7; do
+    tile=$tiles/$k.rgb
+    [ -s "$tile" ] || break
+    found=""
+    for d in 0 1 2 3 4 5 6 7 8 9; do
+      if cmp -s "$tile" "$DIGITS_DIR/$d.rgb"; then
+        found=$d
+        break
+      fi
+    done
+    if [ -z "$found" ]; then
+      # The number ends where the digits do; a first tile that is neither a
+      # digit nor bare ground is something we cannot read.
+      [ -z "$out" ] && ! cmp -s "$tile" "$DIGITS_DIR/blank.rgb" && out="?"
+      break
+    fi
+    out+=$found
+  done
+  rm -rf "$tiles"
+  echo "$out"
+}
+
+# score_bar SHOT: "score best words typed" as the score bar shows them.
+score_bar() {
+  echo "$(read_number "$1" $SCORE_X $SCORE_Y) $(read_number "$1" $SCORE_X $BEST_Y)" \
+    "$(read_number "$1" $WORDS_X $WORDS_Y) $(read_number "$1" $TYPED_X $TYPED_Y)"
+}
+
+# score_bar_shows EXPECTED: a fresh screenshot's score bar reads EXPECTED
+# ("score best words typed"); $WAIT_SEEN keeps the latest reading.
+score_bar_shows() {
+  shot score-bar
+  WAIT_SEEN=$(score_bar "$SHOT")
+  [ "$WAIT_SEEN" == "$1" ]
+}
+
+# ------------------------------------------------------------------ sound ----
+
+# audio_offset FILE: seconds recorded so far (the game's sound clock, as close
+# to "now" as the driver's buffering allows).
+audio_offset() {
+  local bytes
+  bytes=$(stat -c %s "$1" 2>/dev/null || echo 0)
+  awk -v b="$bytes" -v r="$AUDIO_BYTES_PER_SECOND" 'BEGIN { printf "%.3f", b / r }'
+}
+
+# sox_raw FILE ...: sox reading the driver's raw recording.
+sox_raw() {
+  local file=$1
+  shift
+  sox -t raw -r 44100 -e signed -b 16 -c 2 -L "$file" "$@"
+}
+
+# audio_rms FILE START LENGTH: RMS amplitude (0..1) of a stretch.
+audio_rms() {
+  sox_raw "$1" -n trim "$2" "$3" stat 2>&1 | awk '/RMS     amplitude/ {print $3}'
+}
