@@ -1,0 +1,332 @@
+// Checks the committed asset folder: every picture, sound and word list the
+// game loads is there, in a form the game can read and at the size it draws.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/TgaDecoder.h"
+
+namespace {
+
+const std::string kAssetDir = VORTLE_ASSET_DIR;
+
+constexpr std::size_t kTgaHeaderSize = 18;
+constexpr std::uint8_t kTrueColour = 2;
+constexpr std::uint8_t kOriginBits = 0x30;  // right-to-left and top-to-bottom
+
+std::vector<std::uint8_t> readAsset(const std::string& relative) {
+  std::ifstream in(kAssetDir + "/" + relative, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>());
+}
+
+std::uint16_t le16(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+
+std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return static_cast<std::uint32_t>(le16(b, at)) | static_cast<std::uint32_t>(le16(b, at + 2))
+                                                       << 16;
+}
+
+// ---------------------------------------------------------------- pictures
+
+// What a picture's alpha channel must show.
+enum class Alpha {
+  any,         // drawn opaque or as the artist likes
+  seeThrough,  // has fully transparent pixels and visible ones (tiles, explosion)
+  empty,       // nothing visible at all (the space tile)
+};
+
+struct PictureCase {
+  std::string file;  // under images/
+  int width;         // pixels, the size the game draws it at
+  int height;
+  Alpha alpha;
+};
+
+void PrintTo(const PictureCase& picture, std::ostream* os) {
+  *os << picture.file;
+}
+
+std::vector<PictureCase> pictureCases() {
+  std::vector<PictureCase> cases = {
+      // Status pictures (520, 340) and overlays (60, 200), drawn at their own size.
+      {"endGame.tga", 260, 160, Alpha::any},
+      {"playing.tga", 260, 160, Alpha::any},
+      {"paused.tga", 260, 160, Alpha::any},
+      {"startImg.tga", 260, 160, Alpha::any},
+      {"new_high_score.tga", 400, 200, Alpha::any},
+      {"end_game_instructions.tga", 400, 200, Alpha::any},
+      {"get_ready.tga", 400, 200, Alpha::any},
+      {"begin.tga", 400, 200, Alpha::any},
+      // Window furniture and panels.
+      {"logo.tga", 260, 55, Alpha::any},
+      {"vertBorder.tga", 20, 800, Alpha::any},
+      {"horzBorder.tga", 800, 20, Alpha::any},
+      {"cloud_background.tga", 500, 500, Alpha::any},
+      {"textTypeArea.tga", 760, 60, Alpha::any},
+      {"options.tga", 260, 40, Alpha::any},
+      {"options_open.tga", 260, 300, Alpha::any},
+      {"help.tga", 260, 40, Alpha::any},
+      {"help_open.tga", 260, 40, Alpha::any},
+      {"help_instructions.tga", 480, 480, Alpha::any},
+      {"about.tga", 260, 40, Alpha::any},
+      {"about_open.tga", 260, 250, Alpha::any},
+      {"marker_left.tga", 10, 17, Alpha::seeThrough},
+      {"marker_right.tga", 10, 17, Alpha::seeThrough},
+      {"selected.tga", 20, 15, Alpha::seeThrough},
+      // Score bar.
+      {"score.tga", 260, 25, Alpha::any},
+      {"high_score.tga", 260, 25, Alpha::any},
+      {"num_words.tga", 260, 25, Alpha::any},
+      {"correct.tga", 260, 25, Alpha::any},
+      {"hud_bottom.tga", 260, 18, Alpha::any},
+      // Symbol tiles; the space shows only its block.
+      {"dollarsign.tga", 23, 25, Alpha::seeThrough},
+      {"exclamation.tga", 23, 25, Alpha::seeThrough},
+      {"hashtag.tga", 23, 25, Alpha::seeThrough},
+      {"minussign.tga", 23, 25, Alpha::seeThrough},
+      {"plussign.tga", 23, 25, Alpha::seeThrough},
+      {"percentsign.tga", 23, 25, Alpha::seeThrough},
+      {"equal.tga", 23, 25, Alpha::seeThrough},
+      {"question.tga", 23, 25, Alpha::seeThrough},
+      {"space.tga", 23, 25, Alpha::empty},
+      {"period.tga", 23, 25, Alpha::seeThrough},
+  };
+  for (const char* colour : {"red", "blue", "green", "yellow", "purple", "white", "orange"}) {
+    cases.push_back({std::string(colour) + "_block.tga", 23, 25, Alpha::any});
+  }
+  for (char d = '0'; d <= '9'; ++d) {
+    cases.push_back({std::string("num") + d + ".tga", 23, 25, Alpha::seeThrough});
+  }
+  for (char c = 'a'; c <= 'z'; ++c) {
+    cases.push_back({std::string(1, c) + ".tga", 23, 25, Alpha::seeThrough});
+  }
+  for (int i = 0; i < 12; ++i) {
+    const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+    cases.push_back({"hit_" + number + ".tga", 64, 64, Alpha::seeThrough});
+  }
+  for (int i = 1; i <= 6; ++i) {
+    cases.push_back({"cursor0" + std::to_string(i) + ".tga", 18, 2, Alpha::any});
+  }
+  return cases;
+}
+
+std::string caseName(const std::string& file) {
+  std::string name;
+  for (char c : file) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+class CommittedPicture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(CommittedPicture, IsAnUncompressedBottomUpTgaOfItsDrawnSize) {
+  const PictureCase& expected = GetParam();
+  const std::vector<std::uint8_t> bytes = readAsset("images/" + expected.file);
+  ASSERT_GE(bytes.size(), kTgaHeaderSize) << expected.file << " is missing or cut short";
+
+  // The game reads pixels from byte 18 in file order and uploads them as they
+  // stand: no ID field, no colour map, bottom row first, left to right.
+  EXPECT_EQ(bytes[0], 0) << "image-ID field";
+  EXPECT_EQ(bytes[1], 0) << "colour map";
+  EXPECT_EQ(bytes[2], kTrueColour) << "image type";
+  const std::uint8_t depth = bytes[16];
+  EXPECT_TRUE(depth == 24 || depth == 32) << "depth " << int{depth};
+  EXPECT_EQ(bytes[17] & kOriginBits, 0) << "origin is not bottom-left";
+  const std::size_t pixelBytes = std::size_t{le16(bytes, 12)} * le16(bytes, 14) * (depth / 8);
+  EXPECT_GE(bytes.size(), kTgaHeaderSize + pixelBytes) << "pixel data cut short";
+
+  TgaImage image;
+  ASSERT_EQ(decodeTga(bytes.data(), bytes.size(), image), TgaStatus::ok);
+  EXPECT_EQ(image.width, expected.width);
+  EXPECT_EQ(image.height, expected.height);
+
+  std::size_t transparent = 0;
+  std::size_t visible = 0;
+  for (std::size_t i = 3; i < image.bgra.size(); i += 4) {
+    (image.bgra[i] == 0 ? transparent : visible) += 1;
+  }
+  switch (expected.alpha) {
+    case Alpha::any:
+      break;
+    case Alpha::seeThrough:
+      EXPECT_EQ(depth, 32) << "needs an alpha channel";
+      EXPECT_GT(transparent, 0u) << "nothing shows through";
+      EXPECT_GT(visible, 0u) << "nothing is drawn";
+      break;
+    case Alpha::empty:
+      EXPECT_EQ(visible, 0u) << "should let the block show through everywhere";
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AssetSet, CommittedPicture, ::testing::ValuesIn(pictureCases()),
+                         [](const ::testing::TestParamInfo<PictureCase>& info) {
+                           return caseName(info.param.file);
+                         });
+
+// ------------------------------------------------------------------ sounds
+
+constexpr std::uint32_t kSampleRate = 44100;
+constexpr std::uint16_t kPcm = 1;
+// Effects must start and end near silence so they never click.
+constexpr int kQuietEnd = 328;  // about 1% of full scale
+
+struct WavInfo {
+  std::uint16_t format = 0;
+  std::uint16_t channels = 0;
+  std::uint32_t sampleRate = 0;
+  std::uint16_t bitsPerSample = 0;
+  std::size_t dataAt = 0;
+  std::size_t dataSize = 0;
+};
+
+// Walks the RIFF chunks; returns false when the file is no RIFF/WAVE file.
+bool parseWav(const std::vector<std::uint8_t>& b, WavInfo& info) {
+  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+      std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
+    return false;
+  }
+  std::size_t at = 12;
+  while (at + 8 <= b.size()) {
+    const std::size_t size = le32(b, at + 4);
+    const std::uint8_t* id = b.data() + at;
+    if (std::memcmp(id, "fmt ", 4) == 0 && size >= 16 && at + 8 + 16 <= b.size()) {
+      info.format = le16(b, at + 8);
+      info.channels = le16(b, at + 10);
+      info.sampleRate = le32(b, at + 12);
+      info.bitsPerSample = le16(b, at + 22);
+    } else if (std::memcmp(id, "data", 4) == 0) {
+      info.dataAt = at + 8;
+      info.dataSize = size;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return true;
+}
+
+class CommittedEffect : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CommittedEffect, IsShortQuietEndedPcmWave) {
+  const std::string file = std::string("sounds/") + GetParam();
+  const std::vector<std::uint8_t> bytes = readAsset(file);
+  ASSERT_FALSE(bytes.empty()) << file << " is missing";
+  WavInfo wav;
+  ASSERT_TRUE(parseWav(bytes, wav)) << file << " is not RIFF/WAVE";
+  EXPECT_EQ(le32(bytes, 4) + 8u, bytes.size()) << "RIFF size";
+  EXPECT_EQ(wav.format, kPcm);
+  EXPECT_TRUE(wav.channels == 1 || wav.channels == 2);
+  EXPECT_EQ(wav.sampleRate, kSampleRate);
+  ASSERT_EQ(wav.bitsPerSample, 16);
+  ASSERT_GT(wav.dataSize, 0u) << "no samples";
+  ASSERT_LE(wav.dataAt + wav.dataSize, bytes.size()) << "data chunk cut short";
+
+  const std::size_t frameBytes = std::size_t{2} * wav.channels;
+  ASSERT_EQ(wav.dataSize % frameBytes, 0u);
+  const std::size_t frames = wav.dataSize / frameBytes;
+  EXPECT_LT(frames, kSampleRate) << "an effect should last well under a second";
+  auto sample = [&](std::size_t index) {
+    return static_cast<std::int16_t>(le16(bytes, wav.dataAt + index * 2));
+  };
+  const std::size_t samples = wav.dataSize / 2;
+  for (std::size_t i = 0; i < wav.channels; ++i) {
+    EXPECT_LT(std::abs(sample(i)), kQuietEnd) << "starts with a click";
+    EXPECT_LT(std::abs(sample(samples - 1 - i)), kQuietEnd) << "ends with a click";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AssetSet, CommittedEffect,
+                         ::testing::Values("score_sound.wav", "explode.wav", "lost_points.wav",
+                                           "option_select.wav"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return caseName(info.param);
+                         });
+
+TEST(CommittedMusic, IsAnMp3Stream) {
+  const std::vector<std::uint8_t> bytes = readAsset("sounds/background_music.mp3");
+  ASSERT_GE(bytes.size(), 4u) << "background_music.mp3 is missing or empty";
+  const bool id3 = std::memcmp(bytes.data(), "ID3", 3) == 0;
+  const bool frameSync = bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
+  EXPECT_TRUE(id3 || frameSync) << "does not start like an MP3 file";
+}
+
+// --------------------------------------------------------------- word list
+
+const std::vector<std::string> kHeaders = {"#ANIMALS",        "#PLACES", "#THINGS",
+                                           "#TRANSPORTATION", "#MUSIC",  "#ANIME"};
+constexpr std::size_t kMinWordsPerCategory = 50;
+constexpr std::size_t kMaxWordLength = 20;  // 20 tiles of 23 pixels fit the play area
+
+bool typeable(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::strchr(" $!#-+%=?.", c) != nullptr;
+}
+
+struct Category {
+  std::string header;
+  std::vector<std::string> words;
+};
+
+// Splits words.txt into categories; lines before the first header go under "".
+std::vector<Category> readCategories(const std::string& text) {
+  std::vector<Category> out{{"", {}}};
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    bool header = false;
+    for (const std::string& h : kHeaders) header = header || line == h;
+    if (header) {
+      out.push_back({line, {}});
+    } else {
+      out.back().words.push_back(line);
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string wordsText() {
+  const std::vector<std::uint8_t> bytes = readAsset("words.txt");
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(CommittedWords, HasTheSixHeadersOnceEachInOrderWithLfLineEnds) {
+  const std::string text = wordsText();
+  ASSERT_FALSE(text.empty()) << "words.txt is missing or empty";
+  EXPECT_EQ(text.find('\r'), std::string::npos) << "line ends must be LF only";
+  EXPECT_EQ(text.back(), '\n') << "last line has no line feed";
+
+  const std::vector<Category> categories = readCategories(text);
+  EXPECT_TRUE(categories.front().words.empty()) << "words before the first header";
+  std::vector<std::string> headers;
+  for (std::size_t i = 1; i < categories.size(); ++i) headers.push_back(categories[i].header);
+  EXPECT_EQ(headers, kHeaders);
+}
+
+TEST(CommittedWords, EveryCategoryHasFiftyDistinctTypeableWords) {
+  for (const Category& category : readCategories(wordsText())) {
+    if (category.header.empty()) continue;
+    EXPECT_GE(category.words.size(), kMinWordsPerCategory) << category.header;
+    std::set<std::string> seen;
+    for (const std::string& word : category.words) {
+      EXPECT_FALSE(word.empty()) << category.header << " has a blank line";
+      EXPECT_LE(word.size(), kMaxWordLength) << word;
+      for (char c : word) EXPECT_TRUE(typeable(c)) << "'" << c << "' in " << word;
+      EXPECT_TRUE(seen.insert(word).second) << word << " twice in " << category.header;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+"""Small pieces several pictures share: cards and key caps."""
+from . import draw, style, text
+
+
+def card(image, box, radius=8, fill=style.PANEL, rim=style.PANEL_LIGHT, rim_width=1):
+    """A rounded panel with a thin frame; box is (left, top, right, bottom), right/bottom exclusive."""
+    draw.paint(image, fill, draw.rounded_rect_mask(image.size, box, radius))
+    draw.paint(image, rim, draw.ring_mask(image.size, box, radius, rim_width))
+
+
+def keycap(image, x, centre_y, label, size=10):
+    """A key cap with label, its left edge at x, centred on centre_y; returns its width."""
+    pad = 5
+    width = int(round(text.width(label, size))) + 2 * pad
+    height = int(round(size * 1.6))
+    top = int(round(centre_y - height / 2))
+    box = (x, top, x + width, top + height)
+    body = draw.rounded_rect_mask(image.size, box, 3)
+    image.alpha_composite(draw.shadow(body, (0, 2), 0, style.INK, 1.0))
+    image.alpha_composite(draw.gradient(image.size, (236, 240, 248), (184, 194, 216), body,
+                                        rows=(box[1], box[3])))
+    text.put(image, (x + width / 2, text.caps_baseline(centre_y, size)), label, size, style.INK,
+             anchor="ms")
+    return width
