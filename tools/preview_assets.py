@@ -111,8 +111,9 @@ def play_scene():
     panel(frame)
     score_bar(frame, 137, 1250, "ABC", 18, 14)
     input_line(frame, "ELEPH")
-    pile = [("TRAIN", "blue", 40, 475), ("PIANO", "yellow", 160, 475), ("SAKURA", "white", 300, 475),
-            ("KAWAII", "purple", 110, 450), ("HARBOR", "green", 255, 450), ("MOOSE", "red", 190, 425),
+    pile = [("TRAIN", "blue", 40, 475), ("PIANO", "yellow", 160, 475),
+            ("SAKURA", "white", 300, 475), ("KAWAII", "purple", 110, 450),
+            ("HARBOR", "green", 255, 450), ("MOOSE", "red", 190, 425),
             ("K-POP", "orange", 330, 425), ("HOT AIR BALLOON", "white", 60, 400)]
     for text, colour, x, y in pile:
         frame.word(text, colour, x, y)

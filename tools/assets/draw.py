@@ -36,7 +36,7 @@ def smooth_mask(size, draw_shapes):
 
 
 def rounded_rect_mask(size, box, radius):
-    """Mask of a rounded rectangle; box is (left, top, right, bottom) with right/bottom exclusive."""
+    """Mask of a rounded rectangle; box is (left, top, right, bottom), right/bottom exclusive."""
     left, top, right, bottom = box
 
     def shapes(draw, s):
@@ -111,9 +111,3 @@ def from_float_rgb(array):
     """An RGB image from an H x W x 3 float array in 0..255."""
     return Image.fromarray(np.clip(array + 0.5, 0, 255).astype(np.uint8), "RGB")
 
-
-def flatten(image, background):
-    """The image laid on an opaque colour, as RGB (for pictures with nothing behind them)."""
-    base = canvas(image.width, image.height, background)
-    base.alpha_composite(image)
-    return base.convert("RGB")

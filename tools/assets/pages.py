@@ -68,13 +68,12 @@ def _word_in_tiles(image, x, y, word, colour):
 
 
 def _special_word(image, flow):
+    """VORTLE as the game would show it, with its explanation beside it."""
     top = flow.y + 8
     width = _word_in_tiles(image, flow.left, top, "VORTLE", "purple")
-    start = flow.y
     flow.y = top - 4
     flow.paragraph(SPECIAL, left=flow.left + width + 12)
     flow.y = max(flow.y, top + style.TILE_H) + 2
-    assert flow.y > start
 
 
 def help_page():

@@ -3,7 +3,7 @@ from . import draw, style, text
 
 
 def card(image, box, radius=8, fill=style.PANEL, rim=style.PANEL_LIGHT, rim_width=1):
-    """A rounded panel with a thin frame; box is (left, top, right, bottom), right/bottom exclusive."""
+    """A rounded panel with a thin frame; box is (left, top, right, bottom), exclusive end."""
     draw.paint(image, fill, draw.rounded_rect_mask(image.size, box, radius))
     draw.paint(image, rim, draw.ring_mask(image.size, box, radius, rim_width))
 
