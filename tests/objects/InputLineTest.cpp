@@ -9,38 +9,12 @@
 
 #include "DrawRecorder.h"
 #include "FakeTextures.h"
+#include "ScratchFiles.h"
 #include "objects/InputLine.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh empty folder made the working directory for the test's lifetime,
-// since the input line loads its cursor pictures from images/ there.
-class ScopedWorkingDirectory {
- public:
-  ScopedWorkingDirectory() : previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "vortle-inputline-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-    fs::current_path(dir_);
-  }
-  ~ScopedWorkingDirectory() {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-  // Writes images/<name> as a 1 x 1 grey TGA whose one pixel is grey.
-  void writeGreyPicture(const std::string& name, std::uint8_t grey) const {
-    fs::create_directories(dir_ / "images");
-    const std::uint8_t header[18] = {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 8, 0};
-    std::ofstream out(dir_ / "images" / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(header), sizeof header);
-    out.put(static_cast<char>(grey));
-  }
-
- private:
-  fs::path previous_;
-  fs::path dir_;
-};
 
 std::uint32_t opaqueGrey(std::uint8_t g) {
   return 0xFF000000u | g * 0x010101u;
@@ -48,9 +22,10 @@ std::uint32_t opaqueGrey(std::uint8_t g) {
 
 // An input line whose six cursor pictures loaded as textures 1 to 6.
 InputLine lineWithCursorPictures(const std::string& text) {
-  ScopedWorkingDirectory folder;
+  ScratchDir folder("inputline");
   for (int n = 1; n <= 6; ++n) {
-    folder.writeGreyPicture("cursor0" + std::to_string(n) + ".tga", static_cast<std::uint8_t>(n));
+    const auto grey = static_cast<std::uint8_t>(n);
+    writeTga("images/cursor0" + std::to_string(n) + ".tga", 1, 1, grey, grey, grey);
   }
   drawRecord().reset();
   InputLine line(text, fakeTextureTable());
@@ -61,9 +36,10 @@ InputLine lineWithCursorPictures(const std::string& text) {
 }  // namespace
 
 TEST(InputLine, LoadsTheSixCursorPicturesInOrderAndShowsTheFirst) {
-  ScopedWorkingDirectory folder;
+  ScratchDir folder("inputline");
   for (int n : {1, 2, 4, 5, 6}) {  // cursor03 is missing
-    folder.writeGreyPicture("cursor0" + std::to_string(n) + ".tga", static_cast<std::uint8_t>(n));
+    const auto grey = static_cast<std::uint8_t>(n);
+    writeTga("images/cursor0" + std::to_string(n) + ".tga", 1, 1, grey, grey, grey);
   }
   drawRecord().reset();
   const TextureTable table = fakeTextureTable();
@@ -99,7 +75,7 @@ TEST(InputLine, LoadsTheSixCursorPicturesInOrderAndShowsTheFirst) {
 }
 
 TEST(InputLine, WithoutCursorPicturesTheCursorIsWhite) {
-  ScopedWorkingDirectory emptyFolder;
+  ScratchDir emptyFolder("inputline");
   InputLine line("", fakeTextureTable());
   EXPECT_EQ(line.cursorFrames, std::vector<TextureId>(6, 0));
   drawRecord().reset();
@@ -166,7 +142,7 @@ TEST(InputLine, GlyphsComeFromTheLinesOwnTable) {
 
 TEST(InputLine, AMissingKeyIsAddedToTheLinesCopyOnly) {
   const TextureTable table = fakeTextureTable();
-  ScopedWorkingDirectory emptyFolder;
+  ScratchDir emptyFolder("inputline");
   InputLine line("a", table);
   line.draw();
   ASSERT_EQ(line.textures.count("a"), 1u);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DrawRecorder.h"
+#include "ScratchFiles.h"
 #include "platform/TextureTable.h"
 
 namespace {
@@ -73,29 +74,16 @@ const std::vector<std::pair<std::string, std::string>> kEntries = {
 // its pictures by relative path.
 class TextureTableTest : public testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vortle-table-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
-    drawRecord().reset();
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { drawRecord().reset(); }
 
   // Picture i is i + 1 pixels wide, so an upload tells which file it came from.
   void writeAllPictures() {
-    std::filesystem::create_directory("images");
     for (std::size_t i = 0; i < kEntries.size(); ++i) {
-      const char header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, char(i + 1), 0, 1, 0, 24, 0};
-      std::ofstream(kEntries[i].second, std::ios::binary).write(header, sizeof header);
+      writeTga(kEntries[i].second, static_cast<int>(i + 1), 1);
     }
   }
 
-  std::filesystem::path previous_, dir_;
+  ScratchDir dir_{"table"};
 };
 
 }  // namespace

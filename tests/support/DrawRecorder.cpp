@@ -1,5 +1,7 @@
 #include "DrawRecorder.h"
 
+#include <sstream>
+
 DrawRecord& drawRecord() {
   static DrawRecord record;
   return record;
@@ -23,4 +25,13 @@ TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint
   const TextureId id = r.nextId++;
   r.uploads.push_back({id, width, height, first});
   return id;
+}
+
+std::string describe(const std::vector<DrawCall>& calls) {
+  std::ostringstream text;
+  for (const DrawCall& c : calls) {
+    text << "texture " << c.texture << " at (" << c.x << ", " << c.y << ") " << c.w << " x " << c.h
+         << "\n";
+  }
+  return text.str();
 }

@@ -2,6 +2,7 @@
 // Stands in for OpenGL in tests and benchmarks: every draw call and upload is
 // recorded in order instead of rasterised.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Draw.h"
@@ -32,6 +33,9 @@ struct DrawRecord {
     clears = 0;
   }
 };
+
+// One line per call, so that a failed comparison shows which rectangle differs.
+std::string describe(const std::vector<DrawCall>& calls);
 
 // The record that the recorder backend writes into. Tests reset it as needed.
 DrawRecord& drawRecord();

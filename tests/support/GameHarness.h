@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DrawRecorder.h"
+#include "ScratchFiles.h"
 #include "platform/Keyboard.h"
 #include "shell/Game.h"
 #include "shell/Host.h"
@@ -26,27 +27,6 @@ class FakeHost : public Host {
 
 // Every picture the game loads, relative to its working directory.
 std::vector<std::string> gameImagePaths();
-
-// Writes a w x h 32-bit bottom-left TGA whose pixels are all (b, g, r, a).
-void writeTga(const std::filesystem::path& path, int width, int height, std::uint8_t b = 0,
-              std::uint8_t g = 0, std::uint8_t r = 0, std::uint8_t a = 255);
-// Writes a short valid 16-bit mono PCM WAV.
-void writeWav(const std::filesystem::path& path);
-void writeText(const std::filesystem::path& path, const std::string& text);
-std::string readText(const std::filesystem::path& path);
-
-// A scratch working directory that becomes the current one while it lives.
-class ScratchDir {
- public:
-  explicit ScratchDir(const std::string& tag);
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  std::filesystem::path path;
-
- private:
-  std::filesystem::path previous_;
-};
 
 // Fills dir with every picture (4 x 4 each), the four effects, a music file,
 // words.txt and high.txt as given.

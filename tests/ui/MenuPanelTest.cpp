@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "DrawRecorder.h"
-#include "TgaScratchDir.h"
+#include "ScratchFiles.h"
 #include "ui/MenuPanel.h"
 
 namespace {
 
-using uitest::describe;
-using uitest::TgaScratchDir;
 
 struct Picture {
   const char* file;
@@ -108,8 +106,8 @@ const std::vector<DrawCall> kHelpOpenDrawing = kLogoCall + kHelpPanel + kMarkers
 class MenuPanelTest : public ::testing::Test {
  protected:
   void writePictures() {
-    for (const Picture& p : kPictures) dir.writeTga(p.file, p.width, p.height);
-    dir.writeTga("images/selected.tga", kCheckWidth, kCheckHeight);
+    for (const Picture& p : kPictures) writeTga(p.file, p.width, p.height);
+    writeTga("images/selected.tga", kCheckWidth, kCheckHeight);
   }
 
   // A fresh run: new state and snapshot, and a panel whose ids start at 1.
@@ -141,7 +139,7 @@ class MenuPanelTest : public ::testing::Test {
     return n;
   }
 
-  TgaScratchDir dir;
+  ScratchDir dir{"ui"};
   GameState state;
   InputSnapshot input{state};
   std::optional<MenuPanel> panel;

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "DrawRecorder.h"
-#include "TgaScratchDir.h"
+#include "ScratchFiles.h"
 #include "ui/OptionEntry.h"
 
 namespace {
 
-using uitest::describe;
-using uitest::TgaScratchDir;
 
 TEST(OptionEntry, KeepsItsRectangleAndTakesTheCheckMarkSize) {
-  TgaScratchDir dir;
-  dir.writeTga("images/selected.tga", 7, 5);
+  ScratchDir dir{"ui"};
+  writeTga("images/selected.tga", 7, 5);
   drawRecord().reset();
   const OptionEntry entry("animals", 745, 767, 312, 329, true);
   EXPECT_EQ(entry.name, "animals");
@@ -26,8 +24,8 @@ TEST(OptionEntry, KeepsItsRectangleAndTakesTheCheckMarkSize) {
 }
 
 TEST(OptionEntry, EveryEntryLoadsItsOwnCheckMark) {
-  TgaScratchDir dir;
-  dir.writeTga("images/selected.tga", 7, 5);
+  ScratchDir dir{"ui"};
+  writeTga("images/selected.tga", 7, 5);
   drawRecord().reset();
   const OptionEntry first("default", 745, 767, 286, 303, true);
   const OptionEntry second("animals", 745, 767, 312, 329, false);
@@ -38,7 +36,7 @@ TEST(OptionEntry, EveryEntryLoadsItsOwnCheckMark) {
 }
 
 TEST(OptionEntry, MissingCheckMarkLeavesTextureZeroAndTwentyByFifteen) {
-  TgaScratchDir dir;  // no pictures at all
+  ScratchDir dir{"ui"};  // no pictures at all
   drawRecord().reset();
   const OptionEntry entry("playMusicOption", 745, 767, 490, 507, true);
   EXPECT_EQ(entry.texture, 0u);
@@ -48,7 +46,7 @@ TEST(OptionEntry, MissingCheckMarkLeavesTextureZeroAndTwentyByFifteen) {
 }
 
 TEST(OptionEntry, ContainsIncludesEveryEdge) {
-  TgaScratchDir dir;
+  ScratchDir dir{"ui"};
   const OptionEntry entry("animals", 745, 767, 312, 329, false);
   struct Case {
     std::int32_t x, y;

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "DrawRecorder.h"
-#include "TgaScratchDir.h"
+#include "ScratchFiles.h"
 #include "ui/ScoreBar.h"
 
 namespace {
 
-using uitest::describe;
-using uitest::TgaScratchDir;
 
 struct Picture {
   const char* file;
@@ -76,7 +74,7 @@ std::vector<DrawCall> callsInRow(const std::vector<DrawCall>& calls, std::int32_
 class ScoreBarTest : public ::testing::Test {
  protected:
   void writePictures() {
-    for (const Picture& p : kAllPictures) dir.writeTga(p.file, p.width, p.height);
+    for (const Picture& p : kAllPictures) writeTga(p.file, p.width, p.height);
   }
 
   ScoreBar build() {
@@ -90,7 +88,7 @@ class ScoreBarTest : public ::testing::Test {
     return drawRecord().calls;
   }
 
-  TgaScratchDir dir;
+  ScratchDir dir{"ui"};
   GameState state;
   TextureTable table = glyphTable();
 };
@@ -273,8 +271,8 @@ TEST_F(ScoreBarTest, MissingPicturesKeepTextureZeroAndTheSizesOfTheLastThatLoade
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TgaScratchDir caseDir;  // a directory of its own, entered inside the fixture's
-    for (const Picture& p : c.present) caseDir.writeTga(p.file, p.width, p.height);
+    ScratchDir caseDir{"ui"};  // a directory of its own, entered inside the fixture's
+    for (const Picture& p : c.present) writeTga(p.file, p.width, p.height);
     ScoreBar bar = build();
     EXPECT_EQ(bar.scoreLabel, c.ids[0]);
     EXPECT_EQ(bar.highScoreLabel, c.ids[1]);
