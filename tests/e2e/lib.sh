@@ -25,6 +25,7 @@ AUDIO_BYTES_PER_SECOND=176400
 
 E2E_FAILED=()
 E2E_PASSED=0
+E2E_GAMES=0
 
 note() { printf '  %s\n' "$*" >&2; }
 
@@ -103,6 +104,7 @@ run_case() {
   (
     CASE_NAME=$name
     GAME_PIDS=()
+    HELPER_PIDS=()
     trap stop_all_games EXIT
     "$fn"
   )
@@ -220,8 +222,20 @@ start_game() {
     env+=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=+0 x$speed" "FAKETIME_NO_CACHE=1"
       "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
   fi
-  (cd "$GAME_DIR" && exec env --default-signal=INT "${env[@]}" "$VORTLE" >stdout 2>stderr) &
-  GAME_PID=$!
+  # A keeper process runs the game and writes down its exit status, so that
+  # $GAME_PID is the game itself and a game killed by a signal is not reported
+  # by this shell as a killed job.
+  GAME_META=$E2E_TMP/game-$((++E2E_GAMES))-$BASHPID
+  (
+    cd "$GAME_DIR" || exit
+    env --default-signal=INT "${env[@]}" "$VORTLE" >stdout 2>stderr &
+    echo $! >"$GAME_META.pid"
+    wait $!
+    echo $? >"$GAME_META.status"
+  ) 2>/dev/null &
+  HELPER_PIDS+=($!)
+  poll_until 10 test -s "$GAME_META.pid" || fail "the game did not start"
+  GAME_PID=$(<"$GAME_META.pid")
   GAME_PIDS+=("$GAME_PID")
   WID=
   [ -n "$nowindow" ] && return 0
@@ -239,31 +253,20 @@ find_window() {
       sleep 0.2
       return 0
     fi
-    if ! game_running; then
-      wait "$GAME_PID" 2>/dev/null
-      fail "the game stopped with status $? before its window appeared"
-    fi
+    game_ended && fail "the game stopped with status $(<"$GAME_META.status") before its window appeared"
     sleep 0.05
   done
   fail "no window titled Vortle within 30 s"
 }
 
-# True while the game process exists and has not ended (a zombie has ended).
-game_running() {
-  local state
-  state=$(awk '{print $3}' "/proc/$GAME_PID/stat" 2>/dev/null) || return 1
-  [ "$state" != Z ]
-}
-
-game_ended() { ! game_running; }
+game_ended() { [ -s "$GAME_META.status" ]; }
 
 # wait_game_exit TIMEOUT: the game ends by itself within TIMEOUT seconds; its
 # exit status (128 + the signal's number when a signal ended it) goes to
 # $GAME_EXIT.
 wait_game_exit() {
   poll_until "$1" game_ended || fail "the game was still running ${1} s later"
-  wait "$GAME_PID" 2>/dev/null
-  GAME_EXIT=$?
+  GAME_EXIT=$(<"$GAME_META.status")
 }
 
 # Held Escape ends the game with status 0 (and, under AddressSanitizer,
@@ -274,9 +277,10 @@ quit_game() {
   expect_eq "exit status after Escape" 0 "$GAME_EXIT"
 }
 
+# The case's background helpers and games end with it, whatever happened.
 stop_all_games() {
   local pid
-  for pid in "${GAME_PIDS[@]}"; do
+  for pid in "${GAME_PIDS[@]}" "${HELPER_PIDS[@]}"; do
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
@@ -330,6 +334,15 @@ crop() {
 # origin; -auto-orient puts a bottom-up file the right way up.
 reference() {
   convert "$1" -auto-orient -background black -alpha remove -alpha off -crop "$2" +repage -depth 8 "$3"
+}
+
+# blended_reference BASE GEOMETRY OVER OUT: the picture OVER, see-through
+# parts and all, laid on a region of the picture BASE (both from the assets),
+# as the game draws an overlay on its background. Compare with a little fuzz:
+# OpenGL and ImageMagick may round a blend differently.
+blended_reference() {
+  convert \( "$1" -auto-orient -crop "$2" +repage \) \( "$3" -auto-orient \) -compose over -composite \
+    -alpha off -depth 8 "$4"
 }
 
 # write_tga OUT CONVERT_ARGS...: a 24-bit TGA picture drawn by ImageMagick,
@@ -408,29 +421,36 @@ INITIALS_X=700
 TILE_W=23
 TILE_H=25
 
-# calibrate_digits: the game's own digit tiles, read from a run whose best
-# score is 1234567890 (the row is drawn over the same plain ground as every
-# other value row). Sets $DIGITS_DIR with one raw tile per digit.
+# calibrate_digits: the game's own digit tiles, cut from screenshots of two
+# runs: one whose best score is 12345678 (eight tiles fit in the row before the
+# border), with the score's 0 above it, and one whose best score is 9. Every
+# value row is drawn on the same plain ground, so tiles from one row read any
+# other. Sets $DIGITS_DIR with one raw tile per digit, and "blank" for ground.
 calibrate_digits() {
   DIGITS_DIR=$E2E_TMP/digits
-  [ -s "$DIGITS_DIR/9.rgb" ] && return 0
-  local dir=$E2E_TMP/digits-run i digit
+  [ -s "$DIGITS_DIR/blank.rgb" ] && return 0
+  local dir=$E2E_TMP/digits-run i best first second
   mkdir -p "$DIGITS_DIR"
   make_workdir "$dir"
-  printf '1234567890\n' >"$dir/high.txt"
-  start_game "$dir"
-  shot digits-calibration
-  local shot=$SHOT
-  quit_game
-  for i in 0 1 2 3 4 5 6 7 8 9; do
-    digit=$(((i + 1) % 10))
-    convert "$shot" -crop "${TILE_W}x${TILE_H}+$((SCORE_X + i * TILE_W))+$BEST_Y" +repage -depth 8 "rgb:$DIGITS_DIR/$digit.rgb"
+  for best in 12345678 9; do
+    printf '%s\n' "$best" >"$dir/high.txt"
+    start_game "$dir"
+    shot "digits-$best"
+    quit_game
+    for ((i = 0; i < ${#best}; i++)); do
+      convert "$SHOT" -crop "${TILE_W}x${TILE_H}+$((SCORE_X + i * TILE_W))+$BEST_Y" +repage -depth 8 \
+        "rgb:$DIGITS_DIR/${best:i:1}.rgb"
+    done
   done
+  convert "$SHOT" -crop "${TILE_W}x${TILE_H}+$SCORE_X+$SCORE_Y" +repage -depth 8 "rgb:$DIGITS_DIR/0.rgb"
   # Right of the score's single 0: the bare ground of a value row.
-  convert "$shot" -crop "${TILE_W}x${TILE_H}+$((SCORE_X + TILE_W))+$SCORE_Y" +repage -depth 8 "rgb:$DIGITS_DIR/blank.rgb"
-  # Every digit must look different, or reading numbers means nothing.
+  convert "$SHOT" -crop "${TILE_W}x${TILE_H}+$((SCORE_X + TILE_W))+$SCORE_Y" +repage -depth 8 \
+    "rgb:$DIGITS_DIR/blank.rgb"
+  # Every digit must look different, or reading numbers means nothing; and the
+  # other rows' zeros must read as zeros.
   [ "$(md5sum "$DIGITS_DIR"/?.rgb | awk '{print $1}' | sort -u | wc -l)" == 10 ] ||
-    fail "the ten digit tiles of the calibration run are not all different ($shot)"
+    fail "the ten digit tiles of the calibration runs are not all different ($SHOT)"
+  expect_eq "score bar of the calibration run with best score 9" "0 9 0 0" "$(score_bar "$SHOT")"
 }
 
 # read_number SHOT X Y: the number drawn as digit tiles from (X, Y), or "?" for
@@ -473,6 +493,13 @@ score_bar_shows() {
   shot score-bar
   WAIT_SEEN=$(score_bar "$SHOT")
   [ "$WAIT_SEEN" == "$1" ]
+}
+
+# score_bar_matches REGEX: the same, against a pattern.
+score_bar_matches() {
+  shot score-bar
+  WAIT_SEEN=$(score_bar "$SHOT")
+  [[ "$WAIT_SEEN" =~ $1 ]]
 }
 
 # ------------------------------------------------------------------ sound ----

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# A whole game of the real game, sped up ten times: two words typed, the pile
+# ends the game, the game-over picture shows, the new best score is saved,
+# initials are entered with Return and kept for the next run.
+#   tests/e2e/game_over_and_best_score.sh path/to/vortle
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+STATUS=260x160+520+340
+INITIALS=69x25+700+114
+
+status_is() {
+  region_matches "$1" "$STATUS" "$GAME_DIR/images/$2.tga" 260x160+0+0
+}
+
+game_over_shown() {
+  shot game-over
+  status_is "$SHOT" endGame
+}
+
+file_is() {
+  WAIT_SEEN=$(od -c "$1" | head -n 3)
+  [ "$(cat "$1"; printf x)" == "$2x" ]
+}
+
+# The initials ABC as the score bar draws them, from a run that read them.
+calibrate_initials() {
+  local dir=$CASE_DIR/initials-run
+  make_workdir "$dir"
+  printf '0\nABC' >"$dir/high.txt"
+  start_game "$dir"
+  shot initials-abc
+  crop "$SHOT" "$INITIALS" "$CASE_DIR/initials-abc.png"
+  quit_game
+}
+
+initials_show_abc() {
+  crop "$1" "$INITIALS" "$CASE_DIR/initials-seen.png"
+  [ "$(differing_pixels "$CASE_DIR/initials-seen.png" "$CASE_DIR/initials-abc.png")" == 0 ]
+}
+
+whole_game() {
+  local dir=$CASE_DIR/run
+  calibrate_digits
+  calibrate_initials
+  make_workdir "$dir"
+  write_words "$dir" CAT
+  start_game "$dir" SPEED=10
+
+  # Typed ahead, each CAT is destroyed as soon as it appears.
+  type_word cat
+  hold_key Right
+  wait_until 10 "the first word typed ahead to score" score_bar_matches '^3 0 [0-9]+ 1$'
+  type_word cat
+  wait_until 10 "the second word typed ahead to score" score_bar_matches '^6 0 [0-9]+ 2$'
+  file_is "$dir/high.txt" $'0\n' || fail "high.txt changed before the game was over" "$WAIT_SEEN"
+  initials_show_abc "$SHOT" && fail "the initials row shows ABC before any were entered ($SHOT)"
+
+  wait_until 60 "the game-over picture (the pile grows until the game ends)" game_over_shown
+  wait_until 5 "high.txt to hold the new best score 6 without initials" file_is "$dir/high.txt" $'6\n'
+  score_bar_matches '^6 6 2[0-9] 2$' || fail "score bar at game over (score best words typed)" \
+    "expected: 6 6 2x 2" "seen:     $WAIT_SEEN"
+  local before_initials=$SHOT
+
+  type_word abc
+  xdotool key Return
+  wait_until 5 "high.txt to hold the score and the initials ABC" file_is "$dir/high.txt" $'6\nABC'
+  shot initials-entered
+  initials_show_abc "$SHOT" || fail "the score bar does not show the initials ABC ($SHOT)"
+  status_is "$SHOT" endGame || fail "the game-over picture went away after Return ($SHOT)"
+  # The end-of-game instructions are laid over the new-best-score overlay.
+  same_region "$before_initials" "$SHOT" 400x200+60+200 &&
+    fail "the overlay did not change when the initials were entered ($before_initials, $SHOT)"
+
+  hold_key Right
+  wait_until 5 "a new game keeping the best score" score_bar_matches '^0 6 [01] 0$'
+  quit_game
+  file_is "$dir/high.txt" $'6\nABC' || fail "a new game changed high.txt" "$WAIT_SEEN"
+  expect_eq "files beside high.txt after the saves" "high.txt" "$(cd "$dir" && echo high*)"
+
+  # The next run starts with the saved record.
+  start_game "$dir"
+  score_bar_matches '^0 6 0 0$' || fail "score bar of the next run" "expected: 0 6 0 0" "seen:     $WAIT_SEEN"
+  initials_show_abc "$SHOT" || fail "the next run does not show the initials ABC ($SHOT)"
+  quit_game
+}
+
+# A game that ends no better than the record leaves high.txt alone.
+no_record_no_save() {
+  local dir=$CASE_DIR/run
+  make_workdir "$dir"
+  write_words "$dir" CAT
+  printf '5\nXY' >"$dir/high.txt"
+  touch -d '2001-01-01' "$dir/high.txt"
+  start_game "$dir" SPEED=10
+  hold_key Right
+  wait_until 60 "the game-over picture" game_over_shown
+  # The record would be saved in the game-over frame; give it a moment more.
+  sleep 0.5
+  file_is "$dir/high.txt" $'5\nXY' || fail "high.txt changed after a game that scored 0" "$WAIT_SEEN"
+  expect_eq "high.txt modification time" 2001-01-01 "$(date -r "$dir/high.txt" +%F)"
+  quit_game
+}
+
+run_case whole_game whole_game
+run_case no_record_no_save no_record_no_save
+e2e_finish

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Playing the real game: Left starts, words spawn and fall, a typed word
+# explodes and scores, Left pauses and resumes, Right starts a new game.
+# Every category of the word list holds only CAT, so whatever falls is CAT.
+#   tests/e2e/play.sh path/to/vortle
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+# The play area inside the borders, less the two markers at its top corners.
+PLAY=460x480+30+20
+CLOUD_PLAY=460x480+30+20
+STATUS=260x160+520+340
+OVERLAY=400x200+60+200
+
+play_area_empty() {
+  region_matches "$1" "$PLAY" "$GAME_DIR/images/cloud_background.tga" "$CLOUD_PLAY"
+}
+
+# status_is SHOT NAME: the status picture at (520, 340) is images/NAME.tga.
+status_is() {
+  region_matches "$1" "$STATUS" "$GAME_DIR/images/$2.tga" 260x160+0+0
+}
+
+expect_status() {
+  status_is "$1" "$2" || fail "status picture of $(basename "$1")" "expected: images/$2.tga" \
+    "seen:     $(which_status "$1")"
+}
+
+which_status() {
+  local name
+  for name in startImg playing paused endGame; do
+    status_is "$1" "$name" && echo "images/$name.tga" && return
+  done
+  echo "none of the four status pictures"
+}
+
+# overlay_shown SHOT NAME: images/NAME.tga over the clouds at (60, 200).
+overlay_shown() {
+  local expected=$CASE_DIR/overlay-$2.png
+  [ -s "$expected" ] || blended_reference "$GAME_DIR/images/cloud_background.tga" "$OVERLAY" \
+    "$GAME_DIR/images/$2.tga" "$expected"
+  region_matches "$1" "$OVERLAY" "$expected" 400x200+0+0 2
+}
+
+# The play area moves between two screenshots taken a moment apart.
+play_area_moves() {
+  shot moving-a
+  local a=$SHOT
+  sleep 0.2
+  shot moving-b
+  ! same_region "$a" "$SHOT" "$PLAY"
+}
+
+word_falling_after_get_ready() {
+  shot waiting
+  ! overlay_shown "$SHOT" get_ready && play_area_moves
+}
+
+# At normal speed: the start screen, Left to play, a word falls; typing it
+# blows it up and scores its three letters, and the explosion plays out and
+# leaves the play area empty; with the next word falling, Left pauses (nothing
+# moves, the paused picture shows) and resumes.
+normal_game() {
+  local dir=$CASE_DIR/run
+  make_workdir "$dir"
+  write_words "$dir" CAT
+  calibrate_digits
+  start_game "$dir"
+
+  shot start
+  expect_status "$SHOT" startImg
+  overlay_shown "$SHOT" begin || fail "no begin overlay on the start screen ($SHOT)"
+  expect_eq "score bar at start (score best words typed)" "0 0 0 0" "$(score_bar "$SHOT")"
+
+  press_left_until started playing
+  overlay_shown "$SHOT" get_ready || fail "no get-ready overlay after Left ($SHOT)"
+
+  wait_until 15 "the first word to fall (get-ready overlay gone, play area moving)" word_falling_after_get_ready
+  type_word cat
+  # Words are counted as they spawn: the next may have come meanwhile.
+  wait_until 5 "the score bar to count the typed word (score 3, typed 1)" score_bar_matches '^3 0 [12] 1$'
+  ! play_area_empty "$SHOT" || fail "no explosion where the word was typed ($SHOT)"
+  wait_until 5 "the explosion to finish, leaving only clouds" play_area_shows_only_clouds
+
+  wait_until 10 "the next word to fall" play_area_moves
+  press_left_until paused-a paused
+  local paused_a=$SHOT
+  sleep 0.5
+  shot paused-b
+  same_region "$paused_a" "$SHOT" "$PLAY" || fail "the play area changed while paused ($paused_a, $SHOT)"
+  press_left_until resumed playing
+  wait_until 3 "words moving again after Left resumed" play_area_moves
+  quit_game
+}
+
+# press_left_until SHOT_NAME STATUS: Left, until the status picture is STATUS.
+# Held Left toggles the pause once unless a frame takes longer than the key's
+# 20 ms guard, which a loaded machine can cause; then it toggles again and
+# the press is repeated. A game that never toggles still fails.
+press_left_until() {
+  local try
+  for try in 1 2 3 4; do
+    xdotool keydown Left
+    sleep 0.1
+    xdotool keyup Left
+    shot "$1"
+    status_is "$SHOT" "$2" && return 0
+    note "Left left the status at $(which_status "$SHOT"); pressing it again"
+  done
+  expect_status "$SHOT" "$2"
+}
+
+play_area_shows_only_clouds() {
+  shot after
+  play_area_empty "$SHOT"
+}
+
+# Sped up ten times, started with Right: a word typed ahead is destroyed as
+# soon as it appears; words spawn, fall and pile up; Right starts a new game,
+# which clears the pile and the counts and shows the get-ready overlay.
+right_starts_new_games() {
+  local dir=$CASE_DIR/run
+  make_workdir "$dir"
+  write_words "$dir" CAT
+  calibrate_digits
+  start_game "$dir" SPEED=10
+  type_word cat
+  hold_key Right
+  shot started
+  expect_status "$SHOT" playing
+  wait_until 10 "the word typed ahead to score on its first appearance" score_bar_shows "3 0 1 1"
+  wait_until 20 "three words more, landed" three_more_landed
+  # A word on the floor: the bottom of the play area is no longer clouds.
+  ! region_matches "$SHOT" 460x25+30+475 "$dir/images/cloud_background.tga" 460x25+30+475 ||
+    fail "words were spawned but none lies on the floor ($SHOT)"
+
+  hold_key Right
+  shot restarted
+  expect_status "$SHOT" playing
+  # The next word may already be on its way down, but it cannot have reached
+  # the floor yet, and the counts start again from nothing.
+  region_matches "$SHOT" 460x25+30+475 "$dir/images/cloud_background.tga" 460x25+30+475 ||
+    fail "the pile is still there after Right ($SHOT)"
+  local bar
+  bar=$(score_bar "$SHOT")
+  [[ "$bar" =~ ^0\ 0\ [01]\ 0$ ]] || fail "score bar after Right" "expected: 0 0 0 0 (or a first new word counted)" "seen:     $bar"
+  quit_game
+}
+
+three_more_landed() {
+  shot pile
+  WAIT_SEEN=$(score_bar "$SHOT")
+  local words=${WAIT_SEEN#* * }
+  words=${words%% *}
+  [ -n "$words" ] && [ "$words" != "?" ] && [ "$words" -ge 5 ]
+}
+
+run_case normal_game normal_game
+run_case right_starts_new_games right_starts_new_games
+e2e_finish
