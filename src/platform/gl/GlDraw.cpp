@@ -2,20 +2,102 @@
 // relying on the state set once at start-up (projection, texturing, blending).
 #include <GL/glew.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/Draw.h"
+
+namespace {
+
+// Small pictures (letter tiles, word blocks, explosion frames, the cursor, the
+// check marks) are copied into one shared texture as well, and drawn from
+// there. A software rasterizer such as Mesa's llvmpipe pays a large fixed cost
+// whenever the bound texture changes between two quads, and a falling word
+// alone is 21 quads of different pictures; drawn from the shared texture, a
+// screen full of words costs a handful of texture changes instead of hundreds.
+// Each picture keeps its own texture as well, so the names the loader hands
+// out and the texture it leaves bound are what they always were.
+constexpr GLsizei kAtlasWidth = 512;
+constexpr GLsizei kAtlasHeight = 256;
+constexpr std::int32_t kAtlasMaxSide = 64;
+
+// Where a picture sits in the shared texture, as texture coordinates. The
+// shared texture's sides are powers of two, so these are exact, and every
+// picture is drawn either at its own size or stretched by a whole factor:
+// nearest-neighbour sampling then picks the very texels it picks in the
+// picture's own texture.
+struct AtlasRect {
+  GLfloat s0, t0, s1, t1;
+};
+
+struct Atlas {
+  GLuint texture = 0;            // 0 until the first small picture arrives
+  std::int32_t shelfX = 0;       // next free column on the current shelf
+  std::int32_t shelfY = 0;       // top row of the current shelf
+  std::int32_t shelfHeight = 0;  // tallest picture on the current shelf
+  std::vector<AtlasRect> rects;  // by texture name
+  std::vector<bool> inAtlas;     // by texture name
+
+  // Copies the picture in when it is small and there is room; the shared
+  // texture is left bound.
+  void add(GLuint picture, std::int32_t width, std::int32_t height, const std::uint8_t* bgra) {
+    if (width <= 0 || height <= 0 || width > kAtlasMaxSide || height > kAtlasMaxSide) return;
+    if (shelfX + width > kAtlasWidth) {
+      shelfY += shelfHeight;
+      shelfX = 0;
+      shelfHeight = 0;
+    }
+    if (shelfY + height > kAtlasHeight) return;  // full: the picture draws from its own texture
+    if (texture == 0) create();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX, shelfY, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
+                    bgra);
+    if (rects.size() <= picture) {
+      rects.resize(picture + 1);
+      inAtlas.resize(picture + 1, false);
+    }
+    rects[picture] = {static_cast<GLfloat>(shelfX) / kAtlasWidth,
+                      static_cast<GLfloat>(shelfY) / kAtlasHeight,
+                      static_cast<GLfloat>(shelfX + width) / kAtlasWidth,
+                      static_cast<GLfloat>(shelfY + height) / kAtlasHeight};
+    inAtlas[picture] = true;
+    shelfX += width;
+    shelfHeight = std::max(shelfHeight, height);
+  }
+
+  void create() {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasWidth, kAtlasHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+};
+
+Atlas atlas;
+
+}  // namespace
 
 void drawTexturedRect(TextureId texture, std::int32_t x, std::int32_t y, std::int32_t width,
                       std::int32_t height) {
-  glBindTexture(GL_TEXTURE_2D, texture);
+  AtlasRect from{0.0f, 0.0f, 1.0f, 1.0f};
+  GLuint source = texture;
+  if (texture < atlas.inAtlas.size() && atlas.inAtlas[texture]) {
+    from = atlas.rects[texture];
+    source = atlas.texture;
+  }
+  // Binding the texture that is already bound costs nothing.
+  glBindTexture(GL_TEXTURE_2D, source);
   glBegin(GL_QUADS);
   glColor3ub(255, 255, 255);
-  glTexCoord2f(0.0f, 1.0f);
+  glTexCoord2f(from.s0, from.t1);
   glVertex2i(x, y);
-  glTexCoord2f(1.0f, 1.0f);
+  glTexCoord2f(from.s1, from.t1);
   glVertex2i(x + width, y);
-  glTexCoord2f(1.0f, 0.0f);
+  glTexCoord2f(from.s1, from.t0);
   glVertex2i(x + width, y + height);
-  glTexCoord2f(0.0f, 0.0f);
+  glTexCoord2f(from.s0, from.t0);
   glVertex2i(x, y + height);
   glEnd();
 }
@@ -28,6 +110,7 @@ void clearScreen() {
 TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint8_t* bgra) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
+  atlas.add(texture, width, height, bgra);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
