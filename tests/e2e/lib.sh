@@ -317,9 +317,11 @@ click() {
 
 # ------------------------------------------------------------ screenshots ----
 
-# shot NAME: the window's 800 x 600 pixels, as $CASE_DIR/NAME.png.
+# shot NAME: the window's 800 x 600 pixels, as $CASE_DIR/NAME.png; $SHOT_AT is
+# when it was asked for (ns since the epoch).
 shot() {
   SHOT=$CASE_DIR/$1.png
+  SHOT_AT=$(date +%s%N)
   import -window "$WID" "$SHOT" || fail "could not take screenshot $1"
 }
 
@@ -519,7 +521,35 @@ sox_raw() {
   sox -t raw -r 44100 -e signed -b 16 -c 2 -L "$file" "$@"
 }
 
-# audio_rms FILE START LENGTH: RMS amplitude (0..1) of a stretch.
-audio_rms() {
-  sox_raw "$1" -n trim "$2" "$3" stat 2>&1 | awk '/RMS     amplitude/ {print $3}'
+# band_rms FILE START LENGTH LOW-HIGH: RMS amplitude (0..1) of a stretch of the
+# left channel, through a band-pass filter of LOW to HIGH Hz.
+band_rms() {
+  sox_raw "$1" -n trim "$2" "$3" remix 1 sinc "$4" stat 2>&1 | awk '/RMS     amplitude/ {print $3}'
+}
+
+# band_envelope FILE START LENGTH LOW-HIGH: "SECONDS RMS" for every 10 ms of a
+# stretch through the band-pass filter; SECONDS counts from the recording's
+# start, RMS is 0..1.
+band_envelope() {
+  sox_raw "$1" -t raw -e signed -b 16 -c 1 -L - trim "$2" "$3" remix 1 sinc "$4" 2>/dev/null |
+    od -An -v -td2 -w2 |
+    awk -v start="$2" '{ s += $1 * $1; n++ }
+      n == 441 { printf "%.2f %.5f\n", start + w * 0.01, sqrt(s / n) / 32768; s = 0; n = 0; w++ }'
+}
+
+# band_onset FILE START LENGTH LOW-HIGH THRESHOLD: the first moment (seconds
+# from the recording's start, to 10 ms) at which the band reaches THRESHOLD;
+# nothing when it never does.
+band_onset() {
+  band_envelope "$1" "$2" "$3" "$4" | awk -v t="$5" '$2 >= t { print $1; exit }'
+}
+
+# band_peak FILE START LENGTH LOW-HIGH: the loudest 10 ms of the band.
+band_peak() {
+  band_envelope "$1" "$2" "$3" "$4" | awk 'BEGIN { m = 0 } $2 > m { m = $2 } END { printf "%.5f\n", m }'
+}
+
+# louder A B: true when the number A is greater than B.
+louder() {
+  awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'
 }
