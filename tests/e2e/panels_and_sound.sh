@@ -176,10 +176,12 @@ sounds() {
   t=$(audio_offset "$rec")
   wait_until 15 "VORTLE to cost half of CAT (score 2, typed 1)" score_bar_matches '^2 0 2 1$'
   check_destruction "$rec" "$t" special
-  # The lost-points and explode sounds ring out before the music comes back.
+  # The lost-points (0.9 s) and explode sounds ring out, and some silence
+  # follows, before the music comes back.
   local music_back_from
   music_back_from=$(awk -v t="$DESTRUCTION_AT" 'BEGIN { print t + 1.0 }')
-  wait_until 5 "the VORTLE sounds to end" recorded_at_least "$rec" "$music_back_from"
+  wait_until 5 "the VORTLE sounds to end" recorded_at_least "$rec" \
+    "$(awk -v t="$DESTRUCTION_AT" 'BEGIN { print t + 1.4 }')"
 
   t=$(audio_offset "$rec")
   click "${MUSIC_BOX[@]}"
