@@ -1,7 +1,9 @@
 #include "objects/TextBlock.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -13,6 +15,15 @@ constexpr std::int32_t kSpriteSide = 30;
 // Width until the first draw sizes the block to its word.
 constexpr std::int32_t kUndrawnWidth = 100;
 constexpr std::int32_t kBlockHeight = 25;
+// Tiles go left to right. None that starts a whole window width past the
+// window's right edge can show, and a word from a broken list can be millions
+// of letters long: its tiles stop there, so it costs a frame what a long word
+// costs.
+constexpr std::int32_t kLastTileLeft = 2 * 800;
+// A word from a broken list can be millions of letters long. Its block is
+// capped where adding a position to the width cannot overflow; any block that
+// wide reaches far past the window anyway.
+constexpr std::int64_t kMaxBlockWidth = std::numeric_limits<std::int32_t>::max() / 2;
 
 }  // namespace
 
@@ -28,13 +39,14 @@ TextBlock::TextBlock(const TextureTable& table, std::int32_t x, const std::strin
 }
 
 void TextBlock::draw() {
-  const std::int32_t letters = static_cast<std::int32_t>(word.size());
-  width = AABB.w = tileWidth * letters;
+  const std::int64_t letters = static_cast<std::int64_t>(word.size());
+  width = AABB.w = static_cast<std::int32_t>(std::min(tileWidth * letters, kMaxBlockWidth));
   const std::int32_t top = wholePixels(yPos);
   drawTexturedRect(lookup(textures, color), wholePixels(xPos), top, width, height);
-  for (std::int32_t i = 0; i < letters; ++i) {
+  for (std::int64_t i = 0; i < letters; ++i) {
     // The tile's offset is added to the float position before truncating.
     const std::int32_t tileLeft = wholePixels(static_cast<float>(i * tileWidth) + xPos);
+    if (tileLeft >= kLastTileLeft) break;
     drawTexturedRect(lookup(textures, glyphKey(word[static_cast<std::size_t>(i)])), tileLeft, top,
                      tileWidth, tileHeight);
   }

@@ -13,6 +13,10 @@ constexpr std::int32_t kWordCountLabelY = 139;
 constexpr std::int32_t kCorrectCountLabelY = 171;
 constexpr std::int32_t kBottomX = 520;
 constexpr std::int32_t kBottomY = 203;
+// Tiles go left to right. None that starts a whole window width past the
+// window's right edge can show, and initials read whole from a broken high.txt
+// can be millions of characters long: drawing stops there.
+constexpr std::int32_t kLastTileLeft = 2 * 800;
 
 }  // namespace
 
@@ -48,6 +52,7 @@ void ScoreBar::drawNumber(std::int32_t value, std::int32_t x, std::int32_t y) {
 
 void ScoreBar::drawText(const std::string& text, std::int32_t x, std::int32_t y) {
   for (const char c : text) {
+    if (x >= kLastTileLeft) break;
     drawTexturedRect(lookup(glyphs, glyphKey(c)), x, y, digitWidth, digitHeight);
     x += digitWidth;
   }
