@@ -4,7 +4,9 @@
 // and SDL's allocator), so a steady frame can be shown to allocate nothing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "FullLoadScene.h"
@@ -34,6 +36,12 @@ struct Scene {
 
   Scene() {
     writeGameFiles(dir.path, wordFile(), "1000000\nABC");
+    // The shipped pictures, where there are any, so that every picture is
+    // drawn at the size the player sees.
+    const std::filesystem::path shipped = std::filesystem::path(VORTLE_ASSET_DIR) / "images";
+    std::error_code error;
+    std::filesystem::copy(shipped, dir.path / "images",
+                          std::filesystem::copy_options::overwrite_existing, error);
     if (h.startUp() != 0) std::abort();
     drawRecord().calls.reserve(4096);
     h.frame();
@@ -48,29 +56,40 @@ struct Scene {
   }
 };
 
-void reportPerFrame(benchmark::State& state, long allocations, std::size_t drawsPerFrame) {
+// Window pixels covered by the quads of one frame, overlaps counted as often as
+// they are drawn: the work a software rasterizer has to do for the frame.
+double pixelsDrawn(const std::vector<DrawCall>& calls) {
+  constexpr std::int32_t kWindowWidth = 800, kWindowHeight = 600;
+  double pixels = 0;
+  for (const DrawCall& c : calls) {
+    const std::int32_t w = std::min(c.x + c.w, kWindowWidth) - std::max(c.x, 0);
+    const std::int32_t h = std::min(c.y + c.h, kWindowHeight) - std::max(c.y, 0);
+    if (w > 0 && h > 0) pixels += static_cast<double>(w) * h;
+  }
+  return pixels;
+}
+
+void reportPerFrame(benchmark::State& state, long allocations) {
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-  state.counters["draws/frame"] = static_cast<double>(drawsPerFrame);
+  state.counters["draws/frame"] = static_cast<double>(drawRecord().calls.size());
+  state.counters["pixels/frame"] = pixelsDrawn(drawRecord().calls);
 }
 
 void BM_StartScreenFrame(benchmark::State& state) {
   Scene scene;
-  std::size_t draws = 0;
   const long before = allocationCount();
   for (auto _ : state) {
     drawRecord().calls.clear();
     scene.h.frame();
-    draws = drawRecord().calls.size();
   }
-  reportPerFrame(state, allocationCount() - before, draws);
+  reportPerFrame(state, allocationCount() - before);
 }
 BENCHMARK(BM_StartScreenFrame);
 
 void BM_FullLoadFrame(benchmark::State& state) {
   Scene scene;
   scene.fullLoad();
-  std::size_t draws = 0;
   long allocations = 0;
   int framesLeft = kFramesPerScene;
   for (auto _ : state) {
@@ -84,12 +103,11 @@ void BM_FullLoadFrame(benchmark::State& state) {
     const long before = allocationCount();
     scene.h.frame();
     allocations += allocationCount() - before;
-    draws = drawRecord().calls.size();
   }
   if (!fullload::intact(scene.h.game)) {
     state.SkipWithError("the full-load scene fell apart while measured");
   }
-  reportPerFrame(state, allocations, draws);
+  reportPerFrame(state, allocations);
 }
 BENCHMARK(BM_FullLoadFrame);
 
