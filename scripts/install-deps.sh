@@ -7,8 +7,8 @@ packages=(
   # build
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-mixer-dev libglew-dev libgl-dev
-  # tests, benchmarks, fuzzing
-  googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind
+  # tests, benchmarks, fuzzing; GNU time measures peak memory in bench/run.sh
+  googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind time
   # end-to-end: a screen without a display, Mesa's software OpenGL, input and screenshots
   xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri
   # faster game clock, audio analysis
