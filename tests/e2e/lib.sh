@@ -16,7 +16,7 @@
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_ROOT=$(cd "$E2E_HERE/../.." && pwd)
 E2E_ASSETS=${E2E_ASSETS:-$E2E_ROOT/assets}
-FAKETIME_LIB=${FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1}
+FAKETIME_LIB=${FAKETIME_LIB:-$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)}
 
 WIN_W=800
 WIN_H=600
@@ -46,6 +46,17 @@ e2e_init() {
       exit 2
     }
   done
+  # Under AddressSanitizer, Mesa's software driver is loaded from the start,
+  # so that it stays mapped until the game exits. Mesa unloads it when the
+  # display closes; LeakSanitizer then finds what the driver still holds
+  # orphaned, in an "<unknown module>" that no suppression can name.
+  PRELOAD=()
+  if ldd "$VORTLE" 2>/dev/null | grep -q libasan; then
+    local driver
+    for driver in /usr/lib/*/dri/swrast_dri.so; do
+      [ -e "$driver" ] && PRELOAD+=("$driver") && break
+    done
+  fi
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vortle-e2e.XXXXXX")
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM
@@ -215,12 +226,18 @@ start_game() {
   if [ -n "$audio" ]; then
     env+=(SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$audio")
   fi
+  local preload=("${PRELOAD[@]}")
   if [ -n "$speed" ] && [ "$speed" != 1 ]; then
+    [ -e "$FAKETIME_LIB" ] || fail "libfaketime not found (run scripts/install-deps.sh)"
     # Preloaded directly rather than through the faketime program, so that the
-    # pid we hold is the game's own. AddressSanitizer wants to be first in the
-    # library list; here it is second on purpose.
-    env+=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=+0 x$speed" "FAKETIME_NO_CACHE=1"
-      "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+    # pid we hold is the game's own.
+    preload+=("$FAKETIME_LIB")
+    env+=("FAKETIME=+0 x$speed" "FAKETIME_NO_CACHE=1")
+  fi
+  if [ ${#preload[@]} -gt 0 ]; then
+    # AddressSanitizer wants to come first in the library list; here it comes
+    # after the preloaded libraries on purpose.
+    env+=("LD_PRELOAD=${preload[*]}" "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
   fi
   # A keeper process runs the game and writes down its exit status, so that
   # $GAME_PID is the game itself and a game killed by a signal is not reported
@@ -246,7 +263,8 @@ start_game() {
 find_window() {
   local i
   for i in $(seq 600); do
-    WID=$(xdotool search --name '^Vortle$' 2>/dev/null | head -n 1)
+    # By pid too: the window of a game killed a moment ago may linger.
+    WID=$(xdotool search --pid "$GAME_PID" --name '^Vortle$' 2>/dev/null | head -n 1)
     if [ -n "$WID" ]; then
       # Drawn at least once: a fresh window may still be blank.
       xdotool windowfocus --sync "$WID" 2>/dev/null
@@ -322,7 +340,9 @@ click() {
 shot() {
   SHOT=$CASE_DIR/$1.png
   SHOT_AT=$(date +%s%N)
-  import -window "$WID" "$SHOT" || fail "could not take screenshot $1"
+  # import waits for a click on some window when the one asked for is gone,
+  # holding the X server meanwhile: never let it wait long.
+  timeout 20 import -window "$WID" "$SHOT" || fail "could not take screenshot $1 of window $WID"
 }
 
 # crop IMAGE GEOMETRY OUT: a region (WxH+X+Y) as a PNG of its own.

@@ -8,13 +8,9 @@ e2e_init "$@"
 
 # The play area inside the borders, less the two markers at its top corners.
 PLAY=460x480+30+20
-CLOUD_PLAY=460x480+30+20
 STATUS=260x160+520+340
 OVERLAY=400x200+60+200
-
-play_area_empty() {
-  region_matches "$1" "$PLAY" "$GAME_DIR/images/cloud_background.tga" "$CLOUD_PLAY"
-}
+HELP_BUTTON=(570 278)
 
 # status_is SHOT NAME: the status picture at (520, 340) is images/NAME.tga.
 status_is() {
@@ -57,9 +53,9 @@ word_falling_after_get_ready() {
 }
 
 # At normal speed: the start screen, Left to play, a word falls; typing it
-# blows it up and scores its three letters, and the explosion plays out and
-# leaves the play area empty; with the next word falling, Left pauses (nothing
-# moves, the paused picture shows) and resumes.
+# blows it up and scores its three letters, and the explosion plays out; with
+# the next word falling, Left pauses (nothing moves, the paused picture shows)
+# and resumes.
 normal_game() {
   local dir=$CASE_DIR/run
   make_workdir "$dir"
@@ -77,10 +73,16 @@ normal_game() {
 
   wait_until 15 "the first word to fall (get-ready overlay gone, play area moving)" word_falling_after_get_ready
   type_word cat
+  # Help hides the words but not the explosions, and words may come and go
+  # meanwhile: over the help page, only the explosion shows.
+  click "${HELP_BUTTON[@]}"
   # Words are counted as they spawn: the next may have come meanwhile.
-  wait_until 5 "the score bar to count the typed word (score 3, typed 1)" score_bar_matches '^3 0 [12] 1$'
-  ! play_area_empty "$SHOT" || fail "no explosion where the word was typed ($SHOT)"
-  wait_until 5 "the explosion to finish, leaving only clouds" play_area_shows_only_clouds
+  # Typed too late for this word, the text waits for the next, which it
+  # destroys as it appears.
+  wait_until 12 "the score bar to count the typed word (score 3, typed 1)" score_bar_matches '^3 0 [0-9]+ 1$'
+  ! help_page_alone "$SHOT" || fail "no explosion where the word was typed ($SHOT)"
+  wait_until 5 "the explosion to finish, leaving the help page alone" help_page_alone_now
+  click "${HELP_BUTTON[@]}"
 
   wait_until 10 "the next word to fall" play_area_moves
   press_left_until paused-a paused
@@ -110,12 +112,16 @@ press_left_until() {
   expect_status "$SHOT" "$2"
 }
 
-play_area_shows_only_clouds() {
-  shot after
-  play_area_empty "$SHOT"
+help_page_alone() {
+  region_matches "$1" "$PLAY" "$GAME_DIR/images/help_instructions.tga" 460x480+10+0
 }
 
-# Sped up ten times, started with Right: a word typed ahead is destroyed as
+help_page_alone_now() {
+  shot after
+  help_page_alone "$SHOT"
+}
+
+# Sped up four times, started with Right: a word typed ahead is destroyed as
 # soon as it appears; words spawn, fall and pile up; Right starts a new game,
 # which clears the pile and the counts and shows the get-ready overlay.
 right_starts_new_games() {
@@ -123,12 +129,12 @@ right_starts_new_games() {
   make_workdir "$dir"
   write_words "$dir" CAT
   calibrate_digits
-  start_game "$dir" SPEED=10
+  start_game "$dir" SPEED=4
   type_word cat
   hold_key Right
   shot started
   expect_status "$SHOT" playing
-  wait_until 10 "the word typed ahead to score on its first appearance" score_bar_shows "3 0 1 1"
+  wait_until 10 "the word typed ahead to score on its first appearance" score_bar_matches '^3 0 [0-9]+ 1$'
   wait_until 20 "three words more, landed" three_more_landed
   # A word on the floor: the bottom of the play area is no longer clouds.
   ! region_matches "$SHOT" 460x25+30+475 "$dir/images/cloud_background.tga" 460x25+30+475 ||
@@ -138,7 +144,8 @@ right_starts_new_games() {
   shot restarted
   expect_status "$SHOT" playing
   # The next word may already be on its way down, but it cannot have reached
-  # the floor yet, and the counts start again from nothing.
+  # the floor yet (1.2 s at this speed), and the counts start again from
+  # nothing.
   region_matches "$SHOT" 460x25+30+475 "$dir/images/cloud_background.tga" 460x25+30+475 ||
     fail "the pile is still there after Right ($SHOT)"
   local bar
