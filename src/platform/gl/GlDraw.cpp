@@ -17,15 +17,21 @@ namespace {
 // screen full of words costs a handful of texture changes instead of hundreds.
 // Each picture keeps its own texture as well, so the names the loader hands
 // out and the texture it leaves bound are what they always were.
-constexpr GLsizei kAtlasWidth = 512;
-constexpr GLsizei kAtlasHeight = 256;
+//
+// The shared texture's sides are not powers of two on purpose: llvmpipe
+// compiles a separate shader for textures whose sides are, and none of the
+// game's larger pictures has such a side, so this saves a compile on the first
+// frame.
+constexpr GLsizei kAtlasWidth = 511;
+constexpr GLsizei kAtlasHeight = 255;
 constexpr std::int32_t kAtlasMaxSide = 64;
 
-// Where a picture sits in the shared texture, as texture coordinates. The
-// shared texture's sides are powers of two, so these are exact, and every
-// picture is drawn either at its own size or stretched by a whole factor:
-// nearest-neighbour sampling then picks the very texels it picks in the
-// picture's own texture.
+// Where a picture sits in the shared texture, as texture coordinates. Every
+// small picture is drawn at its own size or stretched by a whole factor (a
+// word's block), so nearest-neighbour sampling at pixel centres lands at least
+// a fortieth of a texel away from any texel edge: far more than the rounding
+// of these coordinates, and so on the very texels it picks in the picture's
+// own texture.
 struct AtlasRect {
   GLfloat s0, t0, s1, t1;
 };
