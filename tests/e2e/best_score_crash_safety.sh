@@ -61,9 +61,11 @@ reader_sees_whole_records() {
   local reader_pid=$!
   HELPER_PIDS+=("$reader_pid")
   wait_until 60 "the game-over save of the new best score" file_changed_from "$dir/high.txt" $'0\n'
+  remember_empty_input_line
   for round in $(seq 20); do
     initials=$(random_initials)
     type_word "$initials"
+    wait_until 5 "$initials on the input line" three_letters_typed
     xdotool key Return
     wait_until 5 "high.txt to hold 3 and $initials" file_is "$dir/high.txt" $'3\n'"$initials"
   done

@@ -62,7 +62,9 @@ whole_game() {
     "expected: 6 6 2x 2" "seen:     $WAIT_SEEN"
   local before_initials=$SHOT
 
+  remember_empty_input_line
   type_word abc
+  wait_until 5 "ABC on the input line" three_letters_typed
   xdotool key Return
   wait_until 5 "high.txt to hold the score and the initials ABC" file_is "$dir/high.txt" $'6\nABC'
   shot initials-entered

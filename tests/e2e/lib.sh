@@ -57,6 +57,9 @@ e2e_init() {
       [ -e "$driver" ] && PRELOAD+=("$driver") && break
     done
   fi
+  # The system libraries' own leaks are suppressed unless the caller says
+  # otherwise (scripts/test.sh sets the same).
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$E2E_ROOT/tests/lsan.supp:print_suppressions=0}
   E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vortle-e2e.XXXXXX")
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM
@@ -522,6 +525,28 @@ score_bar_matches() {
   shot score-bar
   WAIT_SEEN=$(score_bar "$SHOT")
   [[ "$WAIT_SEEN" =~ $1 ]]
+}
+
+# ------------------------------------------------------------- input line ----
+
+# The typed text shows as 23 x 25 tiles from (25, 540).
+INPUT_X=25
+INPUT_Y=540
+
+# remember_empty_input_line: takes the input line's look with nothing typed
+# (the game must be showing it so now).
+remember_empty_input_line() {
+  shot empty-input-line
+  crop "$SHOT" "${TILE_W}x${TILE_H}+$((INPUT_X + 2 * TILE_W))+$INPUT_Y" "$CASE_DIR/empty-input-slot.png"
+}
+
+# three_letters_typed: the third letter's place on the input line is taken:
+# the game has applied the keys. Return in the same frame as the letters
+# would come first (keys apply in code order), so it waits for this.
+three_letters_typed() {
+  shot input-line
+  crop "$SHOT" "${TILE_W}x${TILE_H}+$((INPUT_X + 2 * TILE_W))+$INPUT_Y" "$CASE_DIR/input-slot.png"
+  [ "$(differing_pixels "$CASE_DIR/input-slot.png" "$CASE_DIR/empty-input-slot.png")" != 0 ]
 }
 
 # ------------------------------------------------------------------ sound ----
