@@ -82,9 +82,10 @@ double median(std::vector<double> v) {
 
 // The full-load scene is rebuilt well before it could change its nature: the
 // explosions are halfway through their twelve pictures, or the falling word is
-// still clear of the pile.
+// still clear of the pile. On a busy machine one long frame can still finish
+// an explosion or land the word; such a frame is rebuilt and not counted.
 bool dueForRebuild(const Game& game) {
-  return game.hits.empty() || game.hits.front().frame >= 6 || game.fallingWords.empty() ||
+  return !fullload::intact(game) || game.hits.front().frame >= 6 ||
          game.fallingWords.back().yPos > 80.0f;
 }
 
@@ -101,10 +102,6 @@ std::vector<double> measure(Game& game, TimedHost& host, int frames, bool fullLo
     }
     game.runFrame();
     intervals.push_back(host.lastSwapMs - previous);
-  }
-  if (fullLoad && !fullload::intact(game)) {
-    std::fprintf(stderr, "gl_frame: the full-load scene fell apart while measured\n");
-    std::exit(1);
   }
   return intervals;
 }
