@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -124,6 +125,11 @@ struct WordFileCase {
   std::function<std::string()> content;
   std::map<std::string, std::set<std::string>> pools;  // by category; missing: every word
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const WordFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 std::set<std::string> everyWord(const std::string& content) {
   std::istringstream in(content);
