@@ -60,6 +60,9 @@ reader_sees_whole_records() {
   reader "$dir/high.txt" $'0\n' 3 "$out" &
   local reader_pid=$!
   HELPER_PIDS+=("$reader_pid")
+  # The reader takes what CPU the game leaves: a game starved of frames at
+  # ten times its speed would count no seconds and spawn no words.
+  renice -n 19 -p "$reader_pid" >/dev/null
   wait_until 60 "the game-over save of the new best score" file_changed_from "$dir/high.txt" $'0\n'
   remember_empty_input_line
   for round in $(seq 20); do

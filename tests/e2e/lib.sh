@@ -269,15 +269,29 @@ find_window() {
     # By pid too: the window of a game killed a moment ago may linger.
     WID=$(xdotool search --pid "$GAME_PID" --name '^Vortle$' 2>/dev/null | head -n 1)
     if [ -n "$WID" ]; then
-      # Drawn at least once: a fresh window may still be blank.
-      xdotool windowfocus --sync "$WID" 2>/dev/null
-      sleep 0.2
+      # The window comes before the pictures load: it stays black until the
+      # first frame is shown, borders and all.
+      wait_until 30 "the first frame in the game's window" first_frame_shown
+      # Keys go where the focus is. Without a window manager a window may be
+      # given it or not; asked for before the window is mapped, it is refused.
+      wait_until 10 "the keyboard focus on the game's window" focus_on_game
       return 0
     fi
     game_ended && fail "the game stopped with status $(<"$GAME_META.status") before its window appeared"
     sleep 0.05
   done
   fail "no window titled Vortle within 30 s"
+}
+
+focus_on_game() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" == "$WID" ] && return 0
+  xdotool windowfocus --sync "$WID" 2>/dev/null
+  [ "$(xdotool getwindowfocus 2>/dev/null)" == "$WID" ]
+}
+
+first_frame_shown() {
+  shot first-frame
+  [ "$(colours "$SHOT" 20x20+0+0)" != "0 0 0" ]
 }
 
 game_ended() { [ -s "$GAME_META.status" ]; }

@@ -135,7 +135,7 @@ right_starts_new_games() {
   shot started
   expect_status "$SHOT" playing
   wait_until 10 "the word typed ahead to score on its first appearance" score_bar_matches '^3 0 [0-9]+ 1$'
-  wait_until 20 "three words more, landed" three_more_landed
+  wait_until 20 "five words spawned" five_words_spawned
   # A word on the floor: the bottom of the play area is no longer clouds.
   ! region_matches "$SHOT" 460x25+30+475 "$dir/images/cloud_background.tga" 460x25+30+475 ||
     fail "words were spawned but none lies on the floor ($SHOT)"
@@ -151,10 +151,13 @@ right_starts_new_games() {
   local bar
   bar=$(score_bar "$SHOT")
   [[ "$bar" =~ ^0\ 0\ [01]\ 0$ ]] || fail "score bar after Right" "expected: 0 0 0 0 (or a first new word counted)" "seen:     $bar"
+  if [ "$bar" == "0 0 0 0" ]; then
+    overlay_shown "$SHOT" get_ready || fail "no get-ready overlay after Right ($SHOT)"
+  fi
   quit_game
 }
 
-three_more_landed() {
+five_words_spawned() {
   shot pile
   WAIT_SEEN=$(score_bar "$SHOT")
   local words=${WAIT_SEEN#* * }
