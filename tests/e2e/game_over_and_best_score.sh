@@ -104,6 +104,23 @@ no_record_no_save() {
   quit_game
 }
 
+# A new best score that cannot be saved (high.txt has become a folder since
+# start-up) ends the game with the message and status 1.
+unsaveable_record() {
+  local dir=$CASE_DIR/run
+  make_workdir "$dir"
+  write_words "$dir" CAT
+  printf -- '-1\n' >"$dir/high.txt"
+  start_game "$dir" SPEED=10
+  rm "$dir/high.txt"
+  mkdir "$dir/high.txt"
+  hold_key Right
+  wait_game_exit 60
+  expect_eq "exit status when the record cannot be saved" 1 "$GAME_EXIT"
+  expect_eq "stdout" "Error opening high score file high.txt x" "$(cat "$dir/stdout"; printf x)"
+}
+
 run_case whole_game whole_game
 run_case no_record_no_save no_record_no_save
+run_case unsaveable_record unsaveable_record
 e2e_finish
