@@ -170,8 +170,11 @@ bench_value() {
     found && index($0, field ":") { sub(/.*: /, ""); sub(/,$/, ""); print $0 + 0; exit }' \
     "$results/frame-bench.json"
 }
-own_start_ns=$(bench_value BM_StartScreenFrame real_time)
-own_full_ns=$(bench_value BM_FullLoadFrame real_time)
+# CPU time: what the frame costs the game's thread, whatever else the machine
+# is doing; wall time beside it.
+own_start_ns=$(bench_value BM_StartScreenFrame cpu_time)
+own_full_ns=$(bench_value BM_FullLoadFrame cpu_time)
+own_full_wall_ns=$(bench_value BM_FullLoadFrame real_time)
 own_allocs=$(bench_value BM_FullLoadFrame allocs/frame)
 own_start_allocs=$(bench_value BM_StartScreenFrame allocs/frame)
 own_us=$(awk -v ns="$own_full_ns" 'BEGIN { printf "%.1f", ns / 1000 }')
@@ -279,7 +282,7 @@ rss_extra_kb=$((rss_game - rss_floor))
   echo "| Measure | Figure | Goal | |"
   echo "|---|---|---|---|"
   echo "| Start-up, exec to first presented frame | game $startup_game ms, floor $startup_floor ms: ${startup_ratio}x | 1.3x | $(verdict "$startup_ratio" 1.3) |"
-  echo "| Game's own work per frame, full load | $own_us us | 50 us | $(verdict "$own_us" 50) |"
+  echo "| Game's own work per frame, full load | $own_us us of CPU ($(awk -v ns="$own_full_wall_ns" 'BEGIN { printf "%.1f", ns / 1000 }') us wall) | 50 us | $(verdict "$own_us" 50) |"
   echo "| Heap allocations per steady frame | full load $own_allocs, start screen $own_start_allocs | 0 | $(verdict "$own_allocs" 0) |"
   echo "| Whole frame, game binary, busiest reachable screen vs start screen | $frame_full ms vs $frame_start ms: ${frame_ratio}x | 1.5x | $(verdict "$frame_ratio" 1.5) |"
   echo "| Whole frame, full load vs start screen (OpenGL backend in-process) | $gl_full ms vs $gl_start ms: ${gl_ratio}x | 1.5x | $(verdict "$gl_ratio" 1.5) |"
