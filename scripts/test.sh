@@ -6,26 +6,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
-# The end-to-end script for broken input files, for as long as CTest does not
-# list it among the end-to-end scripts itself.
-bad_inputs_unless_listed() {
-  local build=$1
-  if ! (cd "$build" && ctest -N -R '^e2e_bad_inputs$' | grep -q '^Total Tests: 1$'); then
-    echo "== tests/e2e/bad_inputs.sh"
-    bash "$root/tests/e2e/bad_inputs.sh" "$build/vortle"
-  fi
-}
-
 "$root/scripts/build.sh" release
 (cd "$root/build" && ctest --output-on-failure --timeout 1800)
-bad_inputs_unless_listed "$root/build"
 
 "$root/scripts/build.sh" asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0
 (cd "$root/build-asan" && ctest --output-on-failure --timeout 1800)
-bad_inputs_unless_listed "$root/build-asan"
 
 "$root/fuzz/run.sh" 60
 echo "All tests passed."
