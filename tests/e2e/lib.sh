@@ -266,8 +266,10 @@ start_game() {
 find_window() {
   local i
   for i in $(seq 600); do
-    # By pid too: the window of a game killed a moment ago may linger.
-    WID=$(xdotool search --pid "$GAME_PID" --name '^Vortle$' 2>/dev/null | head -n 1)
+    # By pid too: the window of a game killed a moment ago may linger. Only
+    # once mapped: import on a window not yet shown waits for a click with the
+    # X server held, and the game, waiting on the server, never shows it.
+    WID=$(xdotool search --onlyvisible --pid "$GAME_PID" --name '^Vortle$' 2>/dev/null | head -n 1)
     if [ -n "$WID" ]; then
       # The window comes before the pictures load: it stays black until the
       # first frame is shown, borders and all.
