@@ -15,11 +15,6 @@ constexpr std::int32_t kSpriteSide = 30;
 // Width until the first draw sizes the block to its word.
 constexpr std::int32_t kUndrawnWidth = 100;
 constexpr std::int32_t kBlockHeight = 25;
-// Tiles go left to right. None that starts a whole window width past the
-// window's right edge can show, and a word from a broken list can be millions
-// of letters long: its tiles stop there, so it costs a frame what a long word
-// costs.
-constexpr std::int32_t kLastTileLeft = 2 * 800;
 // A word from a broken list can be millions of letters long. Its block is
 // capped where adding a position to the width cannot overflow; any block that
 // wide reaches far past the window anyway.

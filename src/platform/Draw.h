@@ -7,6 +7,11 @@
 // An OpenGL texture name; 0 means none and draws as plain white.
 using TextureId = std::uint32_t;
 
+// Rows of tiles stop at the first tile that would start a whole window width
+// past the window's right edge: nothing there can show, and a text from a
+// broken file can be millions of characters long.
+constexpr std::int32_t kLastTileLeft = 2 * 800;
+
 // Stretches the whole texture over the rectangle whose top-left corner is
 // (x, y), in window pixels. Rows uploaded first land at the bottom edge.
 void drawTexturedRect(TextureId texture, std::int32_t x, std::int32_t y, std::int32_t width,

@@ -13,10 +13,6 @@ constexpr std::int32_t kWordCountLabelY = 139;
 constexpr std::int32_t kCorrectCountLabelY = 171;
 constexpr std::int32_t kBottomX = 520;
 constexpr std::int32_t kBottomY = 203;
-// Tiles go left to right. None that starts a whole window width past the
-// window's right edge can show, and initials read whole from a broken high.txt
-// can be millions of characters long: drawing stops there.
-constexpr std::int32_t kLastTileLeft = 2 * 800;
 
 }  // namespace
 
