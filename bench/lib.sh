@@ -4,30 +4,16 @@
 
 BENCH_FAKETIME_LIB=${FAKETIME_LIB:-/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1}
 
-# bench_start_xvfb LOGDIR: one X server on a display number with no lock file,
-# polled until it answers (a server that never does is replaced). -noreset
-# keeps it from restarting whenever its last client leaves, which would drop
-# the next program's connection and leave SDL without a window.
+# shellcheck source=scripts/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+
+# bench_start_xvfb LOGDIR: our own X server (scripts/xvfb.sh).
 bench_start_xvfb() {
-  local logdir=$1 attempt n i
-  for attempt in 1 2 3 4 5 6 7 8; do
-    n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$logdir/xvfb-$n.log" 2>&1 &
-    BENCH_XVFB_PID=$!
-    for i in $(seq 60); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$BENCH_XVFB_PID" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill "$BENCH_XVFB_PID" 2>/dev/null
-    wait "$BENCH_XVFB_PID" 2>/dev/null
-  done
-  echo "could not start Xvfb" >&2
-  return 1
+  if ! xvfb_start "$1"; then
+    echo "could not start Xvfb" >&2
+    return 1
+  fi
+  BENCH_XVFB_PID=$XVFB_PID
 }
 
 bench_stop_xvfb() {

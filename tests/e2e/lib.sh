@@ -15,6 +15,8 @@
 
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_ROOT=$(cd "$E2E_HERE/../.." && pwd)
+# shellcheck source=scripts/xvfb.sh
+. "$E2E_ROOT/scripts/xvfb.sh"
 E2E_ASSETS=${E2E_ASSETS:-$E2E_ROOT/assets}
 FAKETIME_LIB=${FAKETIME_LIB:-$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)}
 
@@ -67,33 +69,13 @@ e2e_init() {
   E2E_STARTED=$(date +%s)
 }
 
-# One X server for the whole script, on a display number with no lock file.
-# -noreset: without it the server restarts when its last client leaves and
-# drops the connections that arrive meanwhile, and SDL then silently falls back
-# to a driver with no window at all.
+# One X server for the whole script (scripts/xvfb.sh).
 start_xvfb() {
-  local attempt n i
-  for attempt in 1 2 3 4 5 6 7 8; do
-    n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb-$n.log" 2>&1 &
-    XVFB_PID=$!
-    for i in $(seq 60); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.05
-    done
-    # A server that never answers is replaced by one on another number.
-    kill "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=
-  done
-  echo "could not start Xvfb; last log:" >&2
-  cat "$E2E_TMP"/xvfb-*.log >&2
-  exit 2
+  if ! xvfb_start "$E2E_TMP"; then
+    echo "could not start Xvfb; last log:" >&2
+    cat "$E2E_TMP"/xvfb-*.log >&2
+    exit 2
+  fi
 }
 
 e2e_cleanup() {
