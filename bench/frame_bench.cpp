@@ -59,7 +59,6 @@ struct Scene {
 // Window pixels covered by the quads of one frame, overlaps counted as often as
 // they are drawn: the work a software rasterizer has to do for the frame.
 double pixelsDrawn(const std::vector<DrawCall>& calls) {
-  constexpr std::int32_t kWindowWidth = 800, kWindowHeight = 600;
   double pixels = 0;
   for (const DrawCall& c : calls) {
     const std::int32_t w = std::min(c.x + c.w, kWindowWidth) - std::max(c.x, 0);

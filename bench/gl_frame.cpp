@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "FullLoadScene.h"
+#include "platform/Draw.h"
 #include "platform/Keyboard.h"
+#include "platform/gl/GlDraw.h"
 #include "platform/gl/SdlHost.h"
 #include "shell/Game.h"
 #include "shell/SoundCues.h"
@@ -58,8 +60,9 @@ class TimedHost : public SdlHost {
 
  private:
   static void writeBackBuffer(const std::string& path) {
-    constexpr int kWidth = 800, kHeight = 600;
+    constexpr int kWidth = kWindowWidth, kHeight = kWindowHeight;
     std::vector<unsigned char> rgb(kWidth * kHeight * 3);
+    drawQueuedQuads();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
@@ -148,8 +151,8 @@ int dumpScenes(Game& game, TimedHost& host, const std::string& prefix) {
 
 int main(int argc, char** argv) {
   const bool dump = argc > 2 && std::strcmp(argv[1], "--dump") == 0;
-  const int rounds = argc > 1 && !dump ? std::atoi(argv[1]) : 5;
-  const int frames = argc > 2 && !dump ? std::atoi(argv[2]) : 400;
+  const int rounds = argc > 1 && !dump ? std::atoi(argv[1]) : 40;
+  const int frames = argc > 2 && !dump ? std::atoi(argv[2]) : 60;
   SdlHost::leaveSignalsAlone();
   SoundCues sounds;
   sounds.loadSounds();
@@ -160,22 +163,25 @@ int main(int argc, char** argv) {
   if (dump) return dumpScenes(game, host, argv[2]);
   for (int i = 0; i < kWarmUpFrames; ++i) game.runFrame();
 
-  std::vector<double> startMedians, fullMedians;
+  // Short rounds, alternating, so that a machine whose speed drifts (other
+  // people's work on shared cores) slows both scenes alike.
+  std::vector<double> startFrames, fullFrames, ratios;
   for (int round = 0; round < rounds; ++round) {
-    const double start = median(measure(game, host, frames, false));
+    const std::vector<double> startRound = measure(game, host, frames, false);
     fullload::enter(game);
     for (int i = 0; i < kWarmUpFrames; ++i) game.runFrame();
-    const double full = median(measure(game, host, frames, true));
+    const std::vector<double> fullRound = measure(game, host, frames, true);
     backToStartScreen(game);
     for (int i = 0; i < kWarmUpFrames; ++i) game.runFrame();
+    const double start = median(startRound), full = median(fullRound);
     std::printf("round %d: start screen %.3f ms, full load %.3f ms, ratio %.2f\n", round + 1, start,
                 full, full / start);
-    startMedians.push_back(start);
-    fullMedians.push_back(full);
+    startFrames.insert(startFrames.end(), startRound.begin(), startRound.end());
+    fullFrames.insert(fullFrames.end(), fullRound.begin(), fullRound.end());
+    ratios.push_back(full / start);
   }
-  const double start = median(startMedians), full = median(fullMedians);
-  std::printf("median frame: start screen %.3f ms, full load %.3f ms, ratio %.2f\n", start, full,
-              full / start);
+  std::printf("median frame: start screen %.3f ms, full load %.3f ms, ratio %.2f\n",
+              median(startFrames), median(fullFrames), median(ratios));
   sounds.system.close();
   host.shutDown();
   return 0;

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr std::int32_t kWindowWidth = 800;
-constexpr std::int32_t kWindowHeight = 600;
-
 std::int32_t absWholePixels(float position) {
   return wholePixels(std::fabs(position));
 }

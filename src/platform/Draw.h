@@ -7,10 +7,14 @@
 // An OpenGL texture name; 0 means none and draws as plain white.
 using TextureId = std::uint32_t;
 
+// The window, in pixels; drawing coordinates have their origin at its top-left.
+constexpr std::int32_t kWindowWidth = 800;
+constexpr std::int32_t kWindowHeight = 600;
+
 // Rows of tiles stop at the first tile that would start a whole window width
 // past the window's right edge: nothing there can show, and a text from a
 // broken file can be millions of characters long.
-constexpr std::int32_t kLastTileLeft = 2 * 800;
+constexpr std::int32_t kLastTileLeft = 2 * kWindowWidth;
 
 // Stretches the whole texture over the rectangle whose top-left corner is
 // (x, y), in window pixels. Rows uploaded first land at the bottom edge.

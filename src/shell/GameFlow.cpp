@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/HighScoreFile.h"
+#include "platform/Draw.h"
 #include "shell/Game.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr const char* kHighScoreFile = "high.txt";
 constexpr float kPauseKeyGuardSeconds = 0.02f;
 // The pile may not reach higher than this (window y of its top).
 constexpr std::int32_t kPileLimitY = 90;
-constexpr std::int32_t kWindowHeight = 600;
 
 }  // namespace
 

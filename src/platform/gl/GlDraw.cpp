@@ -1,11 +1,14 @@
 // The OpenGL backend of the drawing operations: fixed-function immediate mode,
 // relying on the state set once at start-up (projection, texturing, blending).
+#include "platform/gl/GlDraw.h"
+
 #include <GL/glew.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/Draw.h"
+#include "platform/VisibleQuads.h"
 
 namespace {
 
@@ -82,33 +85,63 @@ struct Atlas {
 };
 
 Atlas atlas;
+VisibleQuads visibleQuads;
+
+// The texture a picture is drawn from, and where the picture sits in it.
+GLuint sourceOf(TextureId texture, AtlasRect& from) {
+  if (texture < atlas.inAtlas.size() && atlas.inAtlas[texture]) {
+    from = atlas.rects[texture];
+    return atlas.texture;
+  }
+  from = {0.0f, 0.0f, 1.0f, 1.0f};
+  return texture;
+}
 
 }  // namespace
 
 void drawTexturedRect(TextureId texture, std::int32_t x, std::int32_t y, std::int32_t width,
                       std::int32_t height) {
-  AtlasRect from{0.0f, 0.0f, 1.0f, 1.0f};
-  GLuint source = texture;
-  if (texture < atlas.inAtlas.size() && atlas.inAtlas[texture]) {
-    from = atlas.rects[texture];
-    source = atlas.texture;
+  visibleQuads.add(texture, x, y, width, height);
+}
+
+void drawQueuedQuads() {
+  const std::vector<QuadPiece>& pieces = visibleQuads.take();
+  GLuint bound = 0;
+  bool open = false;
+  for (const QuadPiece& piece : pieces) {
+    AtlasRect from;
+    const GLuint source = sourceOf(piece.texture, from);
+    // One run of quads per texture: binding is not allowed between glBegin and glEnd.
+    if (!open || source != bound) {
+      if (open) glEnd();
+      glBindTexture(GL_TEXTURE_2D, source);
+      glBegin(GL_QUADS);
+      glColor3ub(255, 255, 255);
+      bound = source;
+      open = true;
+    }
+    const GLfloat s0 = from.s0 + piece.sLeft * (from.s1 - from.s0);
+    const GLfloat s1 = from.s0 + piece.sRight * (from.s1 - from.s0);
+    const GLfloat tTop = from.t0 + piece.tTop * (from.t1 - from.t0);
+    const GLfloat tBottom = from.t0 + piece.tBottom * (from.t1 - from.t0);
+    const auto left = static_cast<GLint>(piece.screen.left);
+    const auto top = static_cast<GLint>(piece.screen.top);
+    const auto right = static_cast<GLint>(piece.screen.right);
+    const auto bottom = static_cast<GLint>(piece.screen.bottom);
+    glTexCoord2f(s0, tTop);
+    glVertex2i(left, top);
+    glTexCoord2f(s1, tTop);
+    glVertex2i(right, top);
+    glTexCoord2f(s1, tBottom);
+    glVertex2i(right, bottom);
+    glTexCoord2f(s0, tBottom);
+    glVertex2i(left, bottom);
   }
-  // Binding the texture that is already bound costs nothing.
-  glBindTexture(GL_TEXTURE_2D, source);
-  glBegin(GL_QUADS);
-  glColor3ub(255, 255, 255);
-  glTexCoord2f(from.s0, from.t1);
-  glVertex2i(x, y);
-  glTexCoord2f(from.s1, from.t1);
-  glVertex2i(x + width, y);
-  glTexCoord2f(from.s1, from.t0);
-  glVertex2i(x + width, y + height);
-  glTexCoord2f(from.s0, from.t0);
-  glVertex2i(x, y + height);
-  glEnd();
+  if (open) glEnd();
 }
 
 void clearScreen() {
+  visibleQuads.clear();
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -117,6 +150,7 @@ TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint
   GLuint texture = 0;
   glGenTextures(1, &texture);
   atlas.add(texture, width, height, bgra);
+  visibleQuads.setCoverage(texture, measureCoverage(width, height, bgra));
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

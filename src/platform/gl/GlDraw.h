@@ -1,0 +1,7 @@
+#pragma once
+// The OpenGL backend keeps a frame's quads until the frame is presented, so
+// that it can leave out what cannot show (see platform/VisibleQuads.h).
+
+// Draws every quad queued since the last call; the host calls it just before
+// it presents the frame.
+void drawQueuedQuads();
