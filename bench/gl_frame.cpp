@@ -133,16 +133,7 @@ int dumpScenes(Game& game, TimedHost& host, const std::string& prefix) {
   host.dumpPath = prefix + "-start.ppm";
   game.runFrame();
   fullload::enter(game);
-  // Every kind of picture in one frame: each explosion at another of its
-  // twelve pictures, every digit in the score bar, every glyph in the line.
-  for (std::size_t i = 0; i < game.hits.size(); ++i) {
-    Hit& hit = game.hits[i];
-    hit.frame = static_cast<std::int32_t>(i % hit.frames.size());
-    hit.texture = hit.frames[static_cast<std::size_t>(hit.frame)];
-  }
-  game.gameState.score = 1234567890;
-  game.gameState.highScore = 987654321;
-  game.typedText = "0123456789$!#-+%=?. ABCDEFGHIJKL";
+  fullload::showEveryPicture(game);
   for (int i = 0; i < kWarmUpFrames; ++i) game.runFrame();
   host.dumpPath = prefix + "-full.ppm";
   game.runFrame();

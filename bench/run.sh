@@ -151,9 +151,10 @@ echo "   start screen $frame_start ms, busiest screen $frame_full ms (see result
 # ------------------------------------------- frames, full load in-process ----
 
 echo "== frame time through the OpenGL backend: start screen vs full load (24 words, 24 explosions)"
-(cd "$work" && "$build/bench/vortle_gl_frame" "$ROUNDS" 400 2>/dev/null) | tee "$results/gl-frame.txt" |
-  sed 's/^/   /'
+# Forty short rounds of each scene, alternating (one line each in gl-frame.txt).
+(cd "$work" && "$build/bench/vortle_gl_frame" 2>/dev/null) >"$results/gl-frame.txt"
 gl_line=$(grep '^median frame' "$results/gl-frame.txt")
+echo "   $gl_line"
 gl_start=$(sed -E 's/.*start screen ([0-9.]+) ms.*/\1/' <<<"$gl_line")
 gl_full=$(sed -E 's/.*full load ([0-9.]+) ms.*/\1/' <<<"$gl_line")
 
@@ -275,7 +276,8 @@ mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 verdict() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v <= goal) ? "met" : "missed" }'; }
 startup_ratio=$(ratio "$startup_game" "$startup_floor")
 frame_ratio=$(ratio "$frame_full" "$frame_start")
-gl_ratio=$(ratio "$gl_full" "$gl_start")
+# The median of the rounds' own ratios: each round's two scenes ran back to back.
+gl_ratio=$(sed -E 's/.*ratio ([0-9.]+).*/\1/' <<<"$gl_line")
 rss_extra_kb=$((rss_game - rss_floor))
 
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Draw.h"
+#include "platform/QuadFlattener.h"
 #include "platform/VisibleQuads.h"
 
 namespace {
@@ -28,6 +29,11 @@ namespace {
 constexpr GLsizei kAtlasWidth = 511;
 constexpr GLsizei kAtlasHeight = 255;
 constexpr std::int32_t kAtlasMaxSide = 64;
+
+void setNearestFiltering() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
 
 // Where a picture sits in the shared texture, as texture coordinates. Every
 // small picture is drawn at its own size or stretched by a whole factor (a
@@ -79,13 +85,34 @@ struct Atlas {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasWidth, kAtlasHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    setNearestFiltering();
   }
 };
 
 Atlas atlas;
 VisibleQuads visibleQuads;
+bool planning = true;
+
+// A flattened group: drawn at its own size, opaque all over, and never put in
+// the shared texture, whose room is not given back.
+TextureId uploadFlat(std::int32_t width, std::int32_t height, const std::uint8_t* bgra) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+  setNearestFiltering();
+  const PixelRect whole{0, 0, width, height};
+  visibleQuads.setCoverage(texture, {width, height, whole, whole});
+  return texture;
+}
+
+void releaseFlat(TextureId texture) {
+  const GLuint name = texture;
+  glDeleteTextures(1, &name);
+  visibleQuads.setCoverage(texture, {});
+}
+
+QuadFlattener flattener(uploadFlat, releaseFlat);
 
 // The texture a picture is drawn from, and where the picture sits in it.
 GLuint sourceOf(TextureId texture, AtlasRect& from) {
@@ -104,7 +131,13 @@ void drawTexturedRect(TextureId texture, std::int32_t x, std::int32_t y, std::in
   visibleQuads.add(texture, x, y, width, height);
 }
 
+void setQuadPlanning(bool on) {
+  planning = on;
+  visibleQuads.setPlanning(on);
+}
+
 void drawQueuedQuads() {
+  if (planning) flattener.flatten(visibleQuads.queue());
   const std::vector<QuadPiece>& pieces = visibleQuads.take();
   GLuint bound = 0;
   bool open = false;
@@ -151,9 +184,9 @@ TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint
   glGenTextures(1, &texture);
   atlas.add(texture, width, height, bgra);
   visibleQuads.setCoverage(texture, measureCoverage(width, height, bgra));
+  flattener.keepPicture(texture, width, height, bgra);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  setNearestFiltering();
   return texture;
 }

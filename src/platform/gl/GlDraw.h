@@ -5,3 +5,7 @@
 // Draws every quad queued since the last call; the host calls it just before
 // it presents the frame.
 void drawQueuedQuads();
+
+// Off: every quad is drawn whole, as the game asked for it; for checking that
+// the planned frame is the same pixel for pixel. On by default.
+void setQuadPlanning(bool on);

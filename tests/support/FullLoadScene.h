@@ -3,7 +3,8 @@
 // a game in progress with the Options panel open, 24 words of 20 characters
 // (23 on the pile, the newest falling near the top), 24 explosions and a full
 // 32-character input line that matches no word. Shared by the benchmarks that
-// time it with drawing recorded and with the real OpenGL backend.
+// time it with drawing recorded and with the real OpenGL backend, and by the
+// check that planned OpenGL frames match whole ones.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -58,6 +59,19 @@ inline void enter(Game& game) {
   game.startNewGame();
   game.input->handleClick(kOptionsX, kOptionsY);
   rebuild(game);
+}
+
+// Every kind of picture in one frame: each explosion at another of its
+// twelve pictures, every digit in the score bar, every glyph in the line.
+inline void showEveryPicture(Game& game) {
+  for (std::size_t i = 0; i < game.hits.size(); ++i) {
+    Hit& hit = game.hits[i];
+    hit.frame = static_cast<std::int32_t>(i % hit.frames.size());
+    hit.texture = hit.frames[static_cast<std::size_t>(hit.frame)];
+  }
+  game.gameState.score = 1234567890;
+  game.gameState.highScore = 987654321;
+  game.typedText = "0123456789$!#-+%=?. ABCDEFGHIJKL";
 }
 
 // Still the full scene: nothing finished, landed, matched or ended.
