@@ -8,9 +8,6 @@ namespace {
 constexpr std::size_t kBytesPerPixel = 4;
 constexpr std::size_t kAlpha = 3;
 constexpr std::uint8_t kOpaque = 255;
-// A flattened picture is at most this many pixels (a word of 89 letters, 25
-// high); larger groups are drawn as they stand.
-constexpr std::int64_t kMaxFlatPixels = 2048 * 25;
 
 bool wholeFactor(const QueuedQuad& quad, std::int32_t width, std::int32_t height) {
   return quad.width > 0 && quad.height > 0 && quad.width % width == 0 && quad.height % height == 0;
@@ -46,8 +43,8 @@ QuadFlattener::QuadFlattener(Upload upload, Release release)
 
 void QuadFlattener::keepPicture(TextureId texture, std::int32_t width, std::int32_t height,
                                 const std::uint8_t* bgra) {
-  if (texture == 0 || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-      bgra == nullptr) {
+  if (texture == 0 || width <= 0 || height <= 0 || width > kMaxSide ||
+      height > std::min(kMaxSide, kMaxHeight) || bgra == nullptr) {
     return;
   }
   if (kept_.size() <= texture) kept_.resize(static_cast<std::size_t>(texture) + 1);
@@ -71,8 +68,8 @@ std::size_t QuadFlattener::groupEnd(const std::vector<QueuedQuad>& quads, std::s
   const QueuedQuad& solid = quads[base];
   const Kept* picture = kept(solid.texture);
   if (picture == nullptr || !picture->opaque ||
-      !wholeFactor(solid, picture->width, picture->height) ||
-      static_cast<std::int64_t>(solid.width) * solid.height > kMaxFlatPixels) {
+      !wholeFactor(solid, picture->width, picture->height) || solid.width > kMaxWidth ||
+      solid.height > kMaxHeight) {
     return base;
   }
   const std::int64_t right = static_cast<std::int64_t>(solid.x) + solid.width;
@@ -110,6 +107,21 @@ void QuadFlattener::flatten(std::vector<QueuedQuad>& quads) {
     next = end;
   }
   quads.resize(out);
+  releaseUndrawn();
+}
+
+// A word that was not drawn this frame has been typed away or has left the
+// screen: its picture is given back at once, so memory follows what is shown.
+void QuadFlattener::releaseUndrawn() {
+  for (auto it = flat_.begin(); it != flat_.end();) {
+    if (it->second.lastFrame == frame_) {
+      ++it;
+      continue;
+    }
+    release_(it->second.texture);
+    bytesHeld_ -= it->second.bytes;
+    it = flat_.erase(it);
+  }
 }
 
 // The solid picture, its size, and each picture on it with its place relative

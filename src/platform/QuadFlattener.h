@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/SheetSpace.h"
 #include "platform/VisibleQuads.h"
 
 // Exact a * b / 255 for bytes, rounded to nearest: the blend arithmetic of an
@@ -32,8 +33,9 @@ class QuadFlattener {
 
   QuadFlattener(Upload upload, Release release);
 
-  // Pictures of at most kMaxSide on a side are kept, so that groups made of
-  // them can be flattened; larger ones are ignored.
+  // Pictures of at most kMaxSide on a side, and no taller than the largest
+  // group, are kept so that groups made of them can be flattened; others
+  // (an explosion's pictures, say) can never be part of one and are ignored.
   static constexpr std::int32_t kMaxSide = 64;
   void keepPicture(TextureId texture, std::int32_t width, std::int32_t height,
                    const std::uint8_t* bgra);
@@ -43,9 +45,15 @@ class QuadFlattener {
   // kept pictures drawn wholly inside it, each drawn at its own size or
   // stretched by a whole factor. Pixels drawn come out the same.
   void flatten(std::vector<QueuedQuad>& quads);
+  // The largest group flattened (a word of 44 letters); larger ones are drawn
+  // as they stand. A sheet of flattened pictures takes any picture this size.
+  static constexpr std::int32_t kMaxWidth = SheetSpace::kWidth;
+  static constexpr std::int32_t kMaxHeight = SheetSpace::kShelfHeight;
 
-  // Flattened pictures are kept while they are drawn; the least recently drawn
-  // are released when a new one would take the total over this many bytes.
+  // Flattened pictures are kept while they are drawn, and released after the
+  // first frame that does not draw them. Within a frame, the least recently
+  // drawn are released when a new one would take the total over this many
+  // bytes; past that, groups are drawn as they stand.
   static constexpr std::size_t kBudgetBytes = 4u << 20;
   std::size_t bytesHeld() const { return bytesHeld_; }
   std::size_t picturesHeld() const { return flat_.size(); }
@@ -71,6 +79,7 @@ class QuadFlattener {
   void makeKey(const std::vector<QueuedQuad>& quads, std::size_t base, std::size_t end);
   TextureId flatPicture(const std::vector<QueuedQuad>& quads, std::size_t base, std::size_t end);
   bool makeRoom(std::size_t bytes);
+  void releaseUndrawn();
   void compose(const std::vector<QueuedQuad>& quads, std::size_t base, std::size_t end);
 
   Upload upload_;

@@ -159,7 +159,7 @@ TEST(QuadFlattenerTest, EachGroupEndsAtTheFirstQuadOutsideIt) {
   EXPECT_EQ(f.flat.size(), 2u);
 }
 
-TEST(QuadFlattenerTest, AWordIsFlattenedOnceWhereverItIsDrawn) {
+TEST(QuadFlattenerTest, AWordIsFlattenedOnceWhereverItIsDrawnAndReleasedWhenGone) {
   Fixture f;
   for (int frame = 0; frame < 5; ++frame) {
     const std::int32_t y = 10 * frame;  // falling
@@ -169,46 +169,51 @@ TEST(QuadFlattenerTest, AWordIsFlattenedOnceWhereverItIsDrawn) {
     EXPECT_EQ(quads[0].texture, 1000u);
     EXPECT_EQ(quads[0].y, y);
   }
+  EXPECT_TRUE(f.released.empty());
+  // Another word, and the first one gone (typed away): its picture goes too.
   std::vector<QueuedQuad> other = {{1, 30, 0, 6, 2}, {2, 34, 0, 2, 2}};
   f.flattener.flatten(other);
   EXPECT_EQ(other[0].texture, 1001u);
-  EXPECT_EQ(f.flat.size(), 2u);
-  EXPECT_TRUE(f.released.empty());
+  EXPECT_EQ(f.released, std::vector<TextureId>{1000u});
+  EXPECT_EQ(f.flat.size(), 1u);
+  EXPECT_EQ(f.flattener.bytesHeld(), 6u * 2u * 4u);
 }
 
 TEST(QuadFlattenerTest, ReleasesTheLeastRecentlyDrawnWhenOverBudget) {
   Fixture f;
-  // Words of 204,800 bytes: twenty fit in the budget, a twenty-first does not.
-  constexpr std::int32_t kWide = 2048, kHigh = 25;
+  // The largest words flattened: thirty-three fit in the budget, not thirty-four.
+  constexpr std::int32_t kWide = QuadFlattener::kMaxWidth - 1, kHigh = QuadFlattener::kMaxHeight;
   constexpr std::size_t kBytes = std::size_t(kWide) * kHigh * 4;
-  static_assert(20 * kBytes <= QuadFlattener::kBudgetBytes, "twenty fit");
-  static_assert(21 * kBytes > QuadFlattener::kBudgetBytes, "twenty-one do not");
+  constexpr std::int32_t kFit = 33;
+  static_assert(kWide % 2 == 0, "the block stretches by a whole factor");
+  static_assert(kFit * kBytes <= QuadFlattener::kBudgetBytes, "thirty-three fit");
+  static_assert((kFit + 1) * kBytes > QuadFlattener::kBudgetBytes, "thirty-four do not");
   auto word = [](std::int32_t n) {
-    const std::int32_t y = 30 * n;
+    const std::int32_t y = 40 * n;
     return std::vector<QueuedQuad>{{1, 0, y, kWide, kHigh}, {2, 2 * n, y, 2, 2}};
   };
   std::vector<QueuedQuad> frame;
-  for (std::int32_t n = 0; n < 21; ++n) {
+  for (std::int32_t n = 0; n <= kFit; ++n) {
     const auto w = word(n);
     frame.insert(frame.end(), w.begin(), w.end());
   }
   f.flattener.flatten(frame);
-  // All twenty in use: the twenty-first is drawn as it stands.
-  EXPECT_EQ(frame.size(), 20u + 2u);
-  EXPECT_EQ(f.flat.size(), 20u);
+  // All in use: the last one is drawn as it stands.
+  EXPECT_EQ(frame.size(), std::size_t(kFit) + 2u);
+  EXPECT_EQ(f.flat.size(), std::size_t(kFit));
   EXPECT_TRUE(f.released.empty());
 
-  // Next frame, only words 1 to 20: word 0, unused, gives way to word 20.
+  // Next frame, all but word 0: word 0, unused, gives way to the last one.
   frame.clear();
-  for (std::int32_t n = 1; n < 21; ++n) {
+  for (std::int32_t n = 1; n <= kFit; ++n) {
     const auto w = word(n);
     frame.insert(frame.end(), w.begin(), w.end());
   }
   f.flattener.flatten(frame);
-  EXPECT_EQ(frame.size(), 20u);
+  EXPECT_EQ(frame.size(), std::size_t(kFit));
   ASSERT_EQ(f.released.size(), 1u);
   EXPECT_EQ(f.released[0], 1000u);
-  EXPECT_EQ(f.flattener.bytesHeld(), 20 * kBytes);
+  EXPECT_EQ(f.flattener.bytesHeld(), kFit * kBytes);
 }
 
 }  // namespace

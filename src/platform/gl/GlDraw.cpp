@@ -9,6 +9,7 @@
 
 #include "platform/Draw.h"
 #include "platform/QuadFlattener.h"
+#include "platform/SheetSpace.h"
 #include "platform/VisibleQuads.h"
 
 namespace {
@@ -93,20 +94,59 @@ Atlas atlas;
 VisibleQuads visibleQuads;
 bool planning = true;
 
-// A flattened group: drawn at its own size, opaque all over, and never put in
-// the shared texture, whose room is not given back.
+// Flattened groups live on shared sheets (platform/SheetSpace.h). Each gets
+// a texture name of its own with no image, so that the planner and the
+// flattener can tell it apart; it is drawn from its place on a sheet.
+struct FlatSheets {
+  SheetSpace space;
+  std::vector<GLuint> textures;     // by sheet; 0 while the sheet holds nothing
+  std::vector<SheetPlace> placeOf;  // by texture name; invalid for other names
+
+  const SheetPlace* place(TextureId name) const {
+    return name < placeOf.size() && placeOf[name].valid() ? &placeOf[name] : nullptr;
+  }
+
+  GLuint sheetTexture(std::int32_t sheet) {
+    const auto index = static_cast<std::size_t>(sheet);
+    if (textures.size() <= index) textures.resize(index + 1, 0);
+    if (textures[index] == 0) {
+      glGenTextures(1, &textures[index]);
+      glBindTexture(GL_TEXTURE_2D, textures[index]);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, SheetSpace::kWidth, SheetSpace::kHeight, 0, GL_BGRA,
+                   GL_UNSIGNED_BYTE, nullptr);
+      setNearestFiltering();
+    }
+    return textures[index];
+  }
+};
+
+FlatSheets sheets;
+
+// A flattened group: drawn at its own size and opaque all over.
 TextureId uploadFlat(std::int32_t width, std::int32_t height, const std::uint8_t* bgra) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
-  setNearestFiltering();
+  const SheetPlace place = sheets.space.take(width, height);
+  if (!place.valid()) return 0;
+  glBindTexture(GL_TEXTURE_2D, sheets.sheetTexture(place.sheet));
+  glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
+                  bgra);
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  if (sheets.placeOf.size() <= name) sheets.placeOf.resize(name + 1);
+  sheets.placeOf[name] = place;
   const PixelRect whole{0, 0, width, height};
-  visibleQuads.setCoverage(texture, {width, height, whole, whole});
-  return texture;
+  visibleQuads.setCoverage(name, {width, height, whole, whole});
+  return name;
 }
 
 void releaseFlat(TextureId texture) {
+  const SheetPlace* place = sheets.place(texture);
+  if (place == nullptr) return;
+  if (sheets.space.giveBack(*place)) {
+    GLuint& sheet = sheets.textures[static_cast<std::size_t>(place->sheet)];
+    glDeleteTextures(1, &sheet);
+    sheet = 0;
+  }
+  sheets.placeOf[texture] = SheetPlace{};
   const GLuint name = texture;
   glDeleteTextures(1, &name);
   visibleQuads.setCoverage(texture, {});
@@ -119,6 +159,13 @@ GLuint sourceOf(TextureId texture, AtlasRect& from) {
   if (texture < atlas.inAtlas.size() && atlas.inAtlas[texture]) {
     from = atlas.rects[texture];
     return atlas.texture;
+  }
+  if (const SheetPlace* place = sheets.place(texture)) {
+    constexpr GLfloat w = SheetSpace::kWidth, h = SheetSpace::kHeight;
+    from = {static_cast<GLfloat>(place->x) / w, static_cast<GLfloat>(place->y) / h,
+            static_cast<GLfloat>(place->x + place->width) / w,
+            static_cast<GLfloat>(place->y + place->height) / h};
+    return sheets.textures[static_cast<std::size_t>(place->sheet)];
   }
   from = {0.0f, 0.0f, 1.0f, 1.0f};
   return texture;
