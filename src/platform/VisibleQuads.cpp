@@ -1,12 +1,17 @@
 #include "platform/VisibleQuads.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr std::size_t kBytesPerPixel = 4;
 constexpr std::size_t kAlpha = 3;
 constexpr std::uint8_t kOpaque = 255;
+// Pictures up to this many texels (a letter, an explosion) have their opaque
+// rectangle measured exactly; larger ones in cells of 1 << kCoarseCellShift.
+constexpr std::int64_t kTexelByTexelArea = 64 * 64;
+constexpr std::int32_t kCoarseCellShift = 3;
 
 // Only rectangles this large are worth testing every earlier quad against; a
 // letter's solid stroke hides too little to pay for itself.
@@ -32,37 +37,57 @@ const std::uint8_t* rowFromTop(const std::uint8_t* bgra, std::int32_t width, std
   return bgra + uploadRow * static_cast<std::size_t>(width) * kBytesPerPixel;
 }
 
+// Each row is searched from both ends for its first and last painted texel,
+// which for most rows of most pictures is found at once.
 PixelRect paintedBounds(std::int32_t width, std::int32_t height, const std::uint8_t* bgra) {
   PixelRect bounds{width, height, 0, 0};
   for (std::int32_t row = 0; row < height; ++row) {
     const std::uint8_t* pixels = rowFromTop(bgra, width, height, row);
-    for (std::int32_t column = 0; column < width; ++column) {
-      if (pixels[column * kBytesPerPixel + kAlpha] == 0) continue;
-      bounds.left = std::min<std::int64_t>(bounds.left, column);
-      bounds.right = std::max<std::int64_t>(bounds.right, column + 1);
-      bounds.top = std::min<std::int64_t>(bounds.top, row);
-      bounds.bottom = row + 1;
-    }
+    auto painted = [pixels](std::int32_t column) {
+      return pixels[column * kBytesPerPixel + kAlpha] != 0;
+    };
+    std::int32_t first = 0;
+    while (first < width && !painted(first)) ++first;
+    if (first == width) continue;
+    std::int32_t last = width - 1;
+    while (!painted(last)) --last;
+    bounds.left = std::min<std::int64_t>(bounds.left, first);
+    bounds.right = std::max<std::int64_t>(bounds.right, last + 1);
+    bounds.top = std::min<std::int64_t>(bounds.top, row);
+    bounds.bottom = row + 1;
   }
   return bounds.empty() ? PixelRect{} : bounds;
 }
 
-// The largest rectangle of opaque texels: for each row, the opaque run above
-// every column forms a histogram, and the largest rectangle under it is found
-// with a stack of rising bars.
+// The largest rectangle of opaque cells: for each row of cells, the opaque
+// run above every column forms a histogram, and the largest rectangle under it
+// is found with a stack of rising bars. Small pictures are measured texel by
+// texel; larger ones in cells of 8 x 8 texels, a cell counting as opaque when
+// all its texels are, which keeps start-up quick and gives up at most a few
+// texels along each edge of the rectangle.
 PixelRect largestOpaqueRect(std::int32_t width, std::int32_t height, const std::uint8_t* bgra) {
-  std::vector<std::int32_t> runAbove(static_cast<std::size_t>(width), 0);
-  std::vector<std::pair<std::int32_t, std::int32_t>> rising;  // (first column, bar height)
-  PixelRect best;
+  const std::int32_t shift =
+      static_cast<std::int64_t>(width) * height <= kTexelByTexelArea ? 0 : kCoarseCellShift;
+  const std::int32_t columns = ((width - 1) >> shift) + 1, rows = ((height - 1) >> shift) + 1;
+  std::vector<std::uint8_t> opaqueCell(static_cast<std::size_t>(columns) * rows, 1);
   for (std::int32_t row = 0; row < height; ++row) {
     const std::uint8_t* pixels = rowFromTop(bgra, width, height, row);
+    std::uint8_t* cells = &opaqueCell[static_cast<std::size_t>(row >> shift) * columns];
     for (std::int32_t column = 0; column < width; ++column) {
-      const bool opaque = pixels[column * kBytesPerPixel + kAlpha] == kOpaque;
-      runAbove[column] = opaque ? runAbove[column] + 1 : 0;
+      if (pixels[column * kBytesPerPixel + kAlpha] != kOpaque) cells[column >> shift] = 0;
+    }
+  }
+  std::vector<std::int32_t> runAbove(static_cast<std::size_t>(columns), 0);
+  std::vector<std::pair<std::int32_t, std::int32_t>> rising;  // (first column, bar height)
+  PixelRect best;
+  for (std::int32_t row = 0; row < rows; ++row) {
+    const std::uint8_t* cells = &opaqueCell[static_cast<std::size_t>(row) * columns];
+    for (std::int32_t column = 0; column < columns; ++column) {
+      runAbove[column] = cells[column] ? runAbove[column] + 1 : 0;
     }
     rising.clear();
-    for (std::int32_t column = 0; column <= width; ++column) {
-      const std::int32_t bar = column < width ? runAbove[column] : 0;
+    for (std::int32_t column = 0; column <= columns; ++column) {
+      const std::int32_t bar = column < columns ? runAbove[column] : 0;
       std::int32_t start = column;
       while (!rising.empty() && rising.back().second >= bar) {
         const auto [first, barHeight] = rising.back();
@@ -74,15 +99,26 @@ PixelRect largestOpaqueRect(std::int32_t width, std::int32_t height, const std::
       rising.emplace_back(start, bar);
     }
   }
-  return best;
+  if (best.empty()) return {};
+  return {best.left << shift, best.top << shift, std::min<std::int64_t>(best.right << shift, width),
+          std::min<std::int64_t>(best.bottom << shift, height)};
 }
 
+// Whole pixels at a time, so that the compiler can check many at once: most
+// of the game's large pictures are opaque all over.
 bool allOpaque(std::int32_t width, std::int32_t height, const std::uint8_t* bgra) {
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::uint32_t common = 0xFFFFFFFFu;
   for (std::size_t i = 0; i < pixels; ++i) {
-    if (bgra[i * kBytesPerPixel + kAlpha] != kOpaque) return false;
+    std::uint32_t pixel;
+    std::memcpy(&pixel, bgra + i * kBytesPerPixel, sizeof pixel);
+    common &= pixel;
   }
-  return true;
+  // The AND of the pixels, byte by byte: its alpha byte is 255 only when every
+  // pixel's is.
+  std::uint8_t bytes[kBytesPerPixel];
+  std::memcpy(bytes, &common, sizeof bytes);
+  return bytes[kAlpha] == kOpaque;
 }
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {

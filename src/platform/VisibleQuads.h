@@ -32,8 +32,10 @@ struct PictureCoverage {
   std::int32_t height = 0;  // texels
   PixelRect painted;        // smallest rectangle holding every texel that is not fully
                             // clear (alpha above 0); empty when the picture is all clear
-  PixelRect opaque;         // a largest rectangle of fully opaque texels (alpha 255);
-                            // empty when there is none
+  PixelRect opaque;         // a large rectangle of fully opaque texels (alpha 255): the
+                            // largest for pictures of up to 64 x 64 texels, for larger
+                            // ones the largest made of whole 8 x 8 cells (with the
+                            // cells cut at the right and bottom edges); may be empty
 };
 
 // width x height pixels of 4 bytes (blue, green, red, alpha), rows in upload

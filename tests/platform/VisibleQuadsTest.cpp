@@ -73,6 +73,28 @@ TEST(PictureCoverageTest, MeasuresPaintedBoundsAndLargestOpaqueRectangle) {
   }
 }
 
+TEST(PictureCoverageTest, ALargePictureGetsALargeRectangleThatIsOpaqueThroughout) {
+  // A panel with clear corners and one clear texel inside: measured in cells.
+  std::vector<std::string> rows(60, std::string(100, '#'));
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 5 - i; ++j) {
+      rows[i][j] = rows[i][99 - j] = rows[59 - i][j] = rows[59 - i][99 - j] = '.';
+    }
+  }
+  rows[30][50] = '+';
+  const Picture picture = fromAlphaRows(rows);
+  const PictureCoverage coverage = coverageOf(picture);
+  EXPECT_EQ(coverage.painted, (PixelRect{0, 0, 100, 60}));
+  const PixelRect& o = coverage.opaque;
+  EXPECT_GE(o.area(), 100 * 60 * 2 / 5);
+  for (std::int64_t y = o.top; y < o.bottom; ++y) {
+    for (std::int64_t x = o.left; x < o.right; ++x) {
+      ASSERT_EQ(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], '#')
+          << x << "," << y;
+    }
+  }
+}
+
 TEST(PictureCoverageTest, AnEmptyPictureIsNotMeasured) {
   EXPECT_EQ(measureCoverage(0, 0, nullptr).width, 0);
   const std::uint8_t pixel[4] = {0, 0, 0, 255};
