@@ -105,6 +105,33 @@ std::size_t pixelDataOffset(const ByteReader& in) {
   return offset;
 }
 
+// The common case, taken a row at a time: 24- or 32-bit pixels stored left to
+// right, every byte of them in the file. The general loop below gives the same
+// result one checked byte at a time, which took most of start-up's decoding.
+bool copyWholeRows(const std::uint8_t* data, std::size_t size, std::size_t at, PixelLayout layout,
+                   bool topFirst, bool rightFirst, TgaImage& out) {
+  if (rightFirst || (layout != PixelLayout::bgra32 && layout != PixelLayout::bgr24)) return false;
+  const std::size_t width = static_cast<std::size_t>(out.width);
+  const std::size_t height = static_cast<std::size_t>(out.height);
+  const std::size_t rowBytes = width * bytesPerPixel(layout);
+  if (at > size || (size - at) / std::max<std::size_t>(rowBytes, 1) < height) return false;
+  for (std::size_t row = 0; row < height; ++row) {
+    const std::uint8_t* from = data + at + row * rowBytes;
+    std::uint8_t* to = &out.bgra[(topFirst ? height - 1 - row : row) * width * 4];
+    if (layout == PixelLayout::bgra32) {
+      std::copy(from, from + rowBytes, to);
+      continue;
+    }
+    for (std::size_t col = 0; col < width; ++col, from += 3, to += 4) {
+      to[0] = from[0];
+      to[1] = from[1];
+      to[2] = from[2];
+      to[3] = 0xFF;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 TgaStatus decodeTga(const std::uint8_t* data, std::size_t size, TgaImage& out) {
@@ -135,6 +162,7 @@ TgaStatus decodeTga(const std::uint8_t* data, std::size_t size, TgaImage& out) {
   const bool topFirst = (descriptor & kOriginTopBit) != 0;
   const bool rightFirst = (descriptor & kOriginRightBit) != 0;
   std::size_t at = pixelDataOffset(in);
+  if (copyWholeRows(data, size, at, layout, topFirst, rightFirst, out)) return TgaStatus::ok;
   for (std::uint32_t row = 0; row < height; ++row) {
     const std::uint32_t destRow = topFirst ? height - 1 - row : row;
     for (std::uint32_t col = 0; col < width; ++col) {
