@@ -113,11 +113,12 @@ bool copyWholeRows(const std::uint8_t* data, std::size_t size, std::size_t at, P
   if (rightFirst || (layout != PixelLayout::bgra32 && layout != PixelLayout::bgr24)) return false;
   const std::size_t width = static_cast<std::size_t>(out.width);
   const std::size_t height = static_cast<std::size_t>(out.height);
+  if (width == 0 || height == 0) return true;  // no pixels to copy
   const std::size_t rowBytes = width * bytesPerPixel(layout);
-  if (at > size || (size - at) / std::max<std::size_t>(rowBytes, 1) < height) return false;
+  if (at > size || (size - at) / rowBytes < height) return false;
   for (std::size_t row = 0; row < height; ++row) {
     const std::uint8_t* from = data + at + row * rowBytes;
-    std::uint8_t* to = &out.bgra[(topFirst ? height - 1 - row : row) * width * 4];
+    std::uint8_t* to = out.bgra.data() + (topFirst ? height - 1 - row : row) * width * 4;
     if (layout == PixelLayout::bgra32) {
       std::copy(from, from + rowBytes, to);
       continue;

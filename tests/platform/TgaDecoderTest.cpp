@@ -177,12 +177,18 @@ TEST(TgaDecoder, TruncatedFileAtEveryLengthFillsMissingPixelBytesWith255) {
 
 TEST(TgaDecoder, ZeroWidthOrHeightReadsNoPixels) {
   const std::pair<std::uint16_t, std::uint16_t> sizes[] = {{0, 5}, {5, 0}, {0, 0}};
+  // Short and long pixel data: the whole-row path and the byte-by-byte path.
+  const std::vector<std::uint8_t> pixelData[] = {{1, 2, 3, 4}, std::vector<std::uint8_t>(64, 7)};
   for (const auto& [w, h] : sizes) {
-    TgaImage image;
-    ASSERT_EQ(decode(tgaBytes({2, w, h, 32, 0}, {1, 2, 3, 4}), image), TgaStatus::ok);
-    EXPECT_EQ(image.width, w);
-    EXPECT_EQ(image.height, h);
-    EXPECT_TRUE(image.bgra.empty()) << w << "x" << h;
+    for (const std::uint8_t depth : {24, 32}) {
+      for (const auto& pixels : pixelData) {
+        TgaImage image;
+        ASSERT_EQ(decode(tgaBytes({2, w, h, depth, 0}, pixels), image), TgaStatus::ok);
+        EXPECT_EQ(image.width, w);
+        EXPECT_EQ(image.height, h);
+        EXPECT_TRUE(image.bgra.empty()) << w << "x" << h << " at " << int(depth);
+      }
+    }
   }
 }
 
