@@ -23,9 +23,11 @@ xvfb_start "$work" || {
 }
 # As in tests/e2e/lib.sh: under AddressSanitizer the software driver stays
 # mapped until exit, so that LeakSanitizer can name what it holds.
-preload=
+# The driver then comes before the sanitizer's runtime, which it allows.
+env=(SDL_AUDIODRIVER=dummy)
 if ldd "$check" 2>/dev/null | grep -q libasan; then
-  preload=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1)
+  env+=("LD_PRELOAD=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1)"
+    "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 fi
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}
-cd "$work/game" && SDL_AUDIODRIVER=dummy LD_PRELOAD=$preload timeout 120 "$check"
+cd "$work/game" && env "${env[@]}" timeout 120 "$check"
