@@ -1,6 +1,7 @@
 #include "platform/TextureLoader.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <vector>
@@ -17,6 +18,16 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   constexpr std::size_t kChunkBytes = 64 * 1024;
+  // A regular file's size, where it is believable, saves growing the buffer
+  // chunk by chunk, each time into fresh memory for a large picture.
+  constexpr std::uintmax_t kMaxReservedBytes = 64u << 20;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(path, error)) {
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size < kMaxReservedBytes) {
+      bytes.reserve(static_cast<std::size_t>(size) + kChunkBytes);
+    }
+  }
   std::size_t used = 0;
   while (in) {
     bytes.resize(used + kChunkBytes);
