@@ -2,10 +2,16 @@
 // The one drawing operation and the texture upload. The game links the OpenGL
 // backend (src/platform/gl/); the tests and benchmarks link a recorder, so
 // everything above this line is plain C++ that runs without a window.
+#include <cstddef>
 #include <cstdint>
 
 // An OpenGL texture name; 0 means none and draws as plain white.
 using TextureId = std::uint32_t;
+
+// Pixels are uploaded as four bytes: blue, green, red, alpha.
+constexpr std::size_t kBytesPerPixel = 4;
+constexpr std::size_t kAlphaByte = 3;
+constexpr std::uint8_t kOpaqueAlpha = 255;
 
 // The window, in pixels; drawing coordinates have their origin at its top-left.
 constexpr std::int32_t kWindowWidth = 800;

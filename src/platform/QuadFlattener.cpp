@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr std::size_t kBytesPerPixel = 4;
-constexpr std::size_t kAlpha = 3;
-constexpr std::uint8_t kOpaque = 255;
-
 bool wholeFactor(const QueuedQuad& quad, std::int32_t width, std::int32_t height) {
   return quad.width > 0 && quad.height > 0 && quad.width % width == 0 && quad.height % height == 0;
 }
@@ -21,11 +17,12 @@ std::uint8_t multiplyBytes(std::uint8_t a, std::uint8_t b) {
 }
 
 void blendOver(const std::uint8_t* texel, std::uint8_t* destination) {
-  const std::uint8_t alpha = texel[kAlpha];
+  const std::uint8_t alpha = texel[kAlphaByte];
   if (alpha == 0) return;
-  for (std::size_t c = 0; c < kAlpha; ++c) {
-    const unsigned sum = multiplyBytes(texel[c], alpha) +
-                         multiplyBytes(destination[c], static_cast<std::uint8_t>(kOpaque - alpha));
+  for (std::size_t c = 0; c < kAlphaByte; ++c) {
+    const unsigned sum =
+        multiplyBytes(texel[c], alpha) +
+        multiplyBytes(destination[c], static_cast<std::uint8_t>(kOpaqueAlpha - alpha));
     destination[c] = static_cast<std::uint8_t>(std::min(sum, 255u));
   }
 }
@@ -41,8 +38,9 @@ std::size_t QuadFlattener::KeyHash::operator()(const std::vector<std::int32_t>& 
 QuadFlattener::QuadFlattener(Upload upload, Release release)
     : upload_(std::move(upload)), release_(std::move(release)) {}
 
-void QuadFlattener::keepPicture(TextureId texture, std::int32_t width, std::int32_t height,
+void QuadFlattener::keepPicture(TextureId texture, const PictureCoverage& coverage,
                                 const std::uint8_t* bgra) {
+  const std::int32_t width = coverage.width, height = coverage.height;
   if (texture == 0 || width <= 0 || height <= 0 || width > kMaxSide ||
       height > std::min(kMaxSide, kMaxHeight) || bgra == nullptr) {
     return;
@@ -52,10 +50,7 @@ void QuadFlattener::keepPicture(TextureId texture, std::int32_t width, std::int3
   picture.width = width;
   picture.height = height;
   picture.bgra.assign(bgra, bgra + static_cast<std::size_t>(width) * height * kBytesPerPixel);
-  picture.opaque = true;
-  for (std::size_t i = kAlpha; i < picture.bgra.size(); i += kBytesPerPixel) {
-    if (picture.bgra[i] != kOpaque) picture.opaque = false;
-  }
+  picture.opaque = coverage.opaque == PixelRect{0, 0, width, height};
 }
 
 const QuadFlattener::Kept* QuadFlattener::kept(TextureId texture) const {

@@ -15,8 +15,9 @@
 #include "platform/SheetSpace.h"
 #include "platform/VisibleQuads.h"
 
-// Exact a * b / 255 for bytes, rounded to nearest: the blend arithmetic of an
-// 8-bit colour buffer.
+// a * b / 255 for bytes as an 8-bit colour buffer blends: a geometric series
+// with one rounding, which rounds 24 of the 65,536 products down where exact
+// rounding would go up.
 std::uint8_t multiplyBytes(std::uint8_t a, std::uint8_t b);
 
 // Blends a (blue, green, red, alpha) texel over an opaque destination pixel by
@@ -36,9 +37,10 @@ class QuadFlattener {
   // Pictures of at most kMaxSide on a side, and no taller than the largest
   // group, are kept so that groups made of them can be flattened; others
   // (an explosion's pictures, say) can never be part of one and are ignored.
+  // The coverage is the picture's, as measured at upload: it tells whether
+  // the picture is opaque all over.
   static constexpr std::int32_t kMaxSide = 64;
-  void keepPicture(TextureId texture, std::int32_t width, std::int32_t height,
-                   const std::uint8_t* bgra);
+  void keepPicture(TextureId texture, const PictureCoverage& coverage, const std::uint8_t* bgra);
 
   // Replaces each group in a frame's quads by one quad of its flattened
   // picture. A group is a kept, fully opaque picture followed by one or more
@@ -56,7 +58,6 @@ class QuadFlattener {
   // bytes; past that, groups are drawn as they stand.
   static constexpr std::size_t kBudgetBytes = 4u << 20;
   std::size_t bytesHeld() const { return bytesHeld_; }
-  std::size_t picturesHeld() const { return flat_.size(); }
 
  private:
   struct Kept {
@@ -74,7 +75,6 @@ class QuadFlattener {
   };
 
   const Kept* kept(TextureId texture) const;
-  bool fitsWholly(const QueuedQuad& quad, const Kept& picture) const;
   std::size_t groupEnd(const std::vector<QueuedQuad>& quads, std::size_t base) const;
   void makeKey(const std::vector<QueuedQuad>& quads, std::size_t base, std::size_t end);
   TextureId flatPicture(const std::vector<QueuedQuad>& quads, std::size_t base, std::size_t end);

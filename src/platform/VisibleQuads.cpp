@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr std::size_t kBytesPerPixel = 4;
-constexpr std::size_t kAlpha = 3;
-constexpr std::uint8_t kOpaque = 255;
 // Pictures up to this many texels (a letter, an explosion) have their opaque
 // rectangle measured exactly; larger ones in cells of 1 << kCoarseCellShift.
 constexpr std::int64_t kTexelByTexelArea = 64 * 64;
@@ -44,7 +41,7 @@ PixelRect paintedBounds(std::int32_t width, std::int32_t height, const std::uint
   for (std::int32_t row = 0; row < height; ++row) {
     const std::uint8_t* pixels = rowFromTop(bgra, width, height, row);
     auto painted = [pixels](std::int32_t column) {
-      return pixels[column * kBytesPerPixel + kAlpha] != 0;
+      return pixels[column * kBytesPerPixel + kAlphaByte] != 0;
     };
     std::int32_t first = 0;
     while (first < width && !painted(first)) ++first;
@@ -74,7 +71,7 @@ PixelRect largestOpaqueRect(std::int32_t width, std::int32_t height, const std::
     const std::uint8_t* pixels = rowFromTop(bgra, width, height, row);
     std::uint8_t* cells = &opaqueCell[static_cast<std::size_t>(row >> shift) * columns];
     for (std::int32_t column = 0; column < width; ++column) {
-      if (pixels[column * kBytesPerPixel + kAlpha] != kOpaque) cells[column >> shift] = 0;
+      if (pixels[column * kBytesPerPixel + kAlphaByte] != kOpaqueAlpha) cells[column >> shift] = 0;
     }
   }
   std::vector<std::int32_t> runAbove(static_cast<std::size_t>(columns), 0);
@@ -118,7 +115,7 @@ bool allOpaque(std::int32_t width, std::int32_t height, const std::uint8_t* bgra
   // pixel's is.
   std::uint8_t bytes[kBytesPerPixel];
   std::memcpy(bytes, &common, sizeof bytes);
-  return bytes[kAlpha] == kOpaque;
+  return bytes[kAlphaByte] == kOpaqueAlpha;
 }
 
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {

@@ -82,6 +82,7 @@ class VisibleQuads {
   // Off: every quad is passed on whole, so that a frame can be drawn both ways
   // and compared pixel for pixel.
   void setPlanning(bool on) { planning_ = on; }
+  bool planning() const { return planning_; }
 
  private:
   using Quad = QueuedQuad;

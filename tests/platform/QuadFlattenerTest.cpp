@@ -83,13 +83,13 @@ struct Fixture {
     // 1: a block of two texels, red and blue; 2: a letter, white on clear
     // with a translucent corner; 3: a translucent block; 4: too large to keep.
     const auto block = upload({{kRed, kBlue}});
-    flattener.keepPicture(1, 2, 1, block.data());
+    flattener.keepPicture(1, measureCoverage(2, 1, block.data()), block.data());
     const auto letter = upload({{kWhite, kClear}, {kClear, kHalfWhite}});
-    flattener.keepPicture(2, 2, 2, letter.data());
+    flattener.keepPicture(2, measureCoverage(2, 2, letter.data()), letter.data());
     const auto glass = upload({{kHalfWhite}});
-    flattener.keepPicture(3, 1, 1, glass.data());
+    flattener.keepPicture(3, measureCoverage(1, 1, glass.data()), glass.data());
     const std::vector<std::uint8_t> big(65 * 65 * 4, 255);
-    flattener.keepPicture(4, 65, 65, big.data());
+    flattener.keepPicture(4, measureCoverage(65, 65, big.data()), big.data());
   }
 
   // The pixel at (x, y) from the top-left of a flattened picture.

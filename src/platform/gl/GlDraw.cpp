@@ -92,7 +92,6 @@ struct Atlas {
 
 Atlas atlas;
 VisibleQuads visibleQuads;
-bool planning = true;
 
 // Flattened groups live on shared sheets (platform/SheetSpace.h). Each gets
 // a texture name of its own with no image, so that the planner and the
@@ -179,12 +178,11 @@ void drawTexturedRect(TextureId texture, std::int32_t x, std::int32_t y, std::in
 }
 
 void setQuadPlanning(bool on) {
-  planning = on;
   visibleQuads.setPlanning(on);
 }
 
 void drawQueuedQuads() {
-  if (planning) flattener.flatten(visibleQuads.queue());
+  if (visibleQuads.planning()) flattener.flatten(visibleQuads.queue());
   const std::vector<QuadPiece>& pieces = visibleQuads.take();
   GLuint bound = 0;
   bool open = false;
@@ -230,8 +228,9 @@ TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint
   GLuint texture = 0;
   glGenTextures(1, &texture);
   atlas.add(texture, width, height, bgra);
-  visibleQuads.setCoverage(texture, measureCoverage(width, height, bgra));
-  flattener.keepPicture(texture, width, height, bgra);
+  const PictureCoverage coverage = measureCoverage(width, height, bgra);
+  visibleQuads.setCoverage(texture, coverage);
+  flattener.keepPicture(texture, coverage, bgra);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
   setNearestFiltering();
