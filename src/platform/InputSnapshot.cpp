@@ -20,6 +20,7 @@ constexpr int kSlotCount = 128;
 }  // namespace
 
 InputSnapshot::InputSnapshot(GameState& state) : gameState(&state) {
+  releasedSlots.reserve(kReleasesPerFrame);
   gameState->helpOpen = false;
 }
 
@@ -70,7 +71,10 @@ void InputSnapshot::pollInput() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_KEYUP) {
       const int slot = slotForKey(event.key.keysym.sym, shiftHeld);
-      if (slot >= 0 && slot < kSlotCount) keyCount[slot] += 1;
+      if (slot >= 0 && slot < kSlotCount) {
+        keyCount[slot] += 1;
+        releasedSlots.push_back(slot);
+      }
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
       handleClick(event.button.x, event.button.y);
     }
@@ -103,5 +107,6 @@ void InputSnapshot::handleClick(std::int32_t x, std::int32_t y) {
 
 void InputSnapshot::clearFrameInput() {
   keyCount.fill(0);
+  releasedSlots.clear();
   mouseClicked = false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "shell/GameState.h"
 
@@ -8,6 +10,10 @@
 // click, and which of the Options, About and Help panels is open.
 class InputSnapshot {
  public:
+  // More releases than this in one frame (a stalled game, keys mashed) still
+  // count; the list just grows.
+  static constexpr std::size_t kReleasesPerFrame = 64;
+
   explicit InputSnapshot(GameState& state);
 
   // Drains SDL's event queue; called once a frame before anything reads input.
@@ -17,8 +23,13 @@ class InputSnapshot {
 
   GameState* gameState;                      // not owned; receives helpOpen and playSelectSound
   std::array<std::int32_t, 128> keyCount{};  // releases this frame, by character code
-  bool mouseClicked = false;                 // a left press was taken this frame
-  std::int32_t mouseX = 0;                   // window pixels of the latest left press
+  // The same releases as slots in the order they happened, a key released
+  // twice listed twice: at 60 Hz a fast typist's overlapping keys often come
+  // up within one frame, and typing must keep their order. Empty at start;
+  // room for kReleasesPerFrame is reserved so a frame does not allocate.
+  std::vector<std::int32_t> releasedSlots;
+  bool mouseClicked = false;  // a left press was taken this frame
+  std::int32_t mouseX = 0;    // window pixels of the latest left press
   std::int32_t mouseY = 0;
   bool optionsOpen = false;            // true exactly when optionsClickCount is odd
   bool aboutOpen = false;              // true exactly when aboutClickCount is odd

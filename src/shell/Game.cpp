@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +48,7 @@ int Game::startUp() {
     return kStartupFailure;
   }
   loadedHighScore = readHighScore(in, highScoreInitials);
+  recordToBeat = loadedHighScore;
   in.close();
 
   endGameImage = loadTgaTexture("images/endGame.tga", &statusWidth, &statusHeight);
@@ -81,6 +83,7 @@ int Game::startUp() {
   currentSecond = static_cast<std::int32_t>(host.ticks());
   previousSecond = 0;
   spawnCounter = 0;
+  highestSecond = INT32_MIN;
   restartSpawnCounter = false;
   fallingWords.reserve(kMaxWords);
 
@@ -121,19 +124,25 @@ void Game::measureFrameTime() {
   frameSeconds = static_cast<float>((currentTicks - previousTicks) / 1000.0);
 }
 
+float Game::motionSeconds() const {
+  return std::min(frameSeconds, kLongestMotionSeconds);
+}
+
 void Game::handleGameKeys() {
+  const bool leftSteers = !keyState[kScancodeRight] && keyState[kScancodeLeft];
   if (keyState[kScancodeRight]) {
     startNewGame();
-  } else if (keyState[kScancodeLeft]) {
+  } else if (leftSteers) {
     handlePauseKey();
   }
+  pauseKeyDown = leftSteers;
 }
 
 void Game::updateGame() {
   inputLine->text = typedText;
   inputLine->cursor.advance(kCursorStep);
   spawnStep();
-  for (Hit& hit : hits) hit.animate(frameSeconds);
+  for (Hit& hit : hits) hit.animate(motionSeconds());
   updateFallingWords();
   checkGameOver();
 }

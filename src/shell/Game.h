@@ -25,6 +25,11 @@
 constexpr std::size_t kMaxWords = 24;
 // Longest typed text the line can show.
 constexpr std::size_t kMaxTypedLength = 32;
+// The most game time words and explosions are given in one frame. A stopped
+// and resumed process, a debugger or a suspended laptop would otherwise move
+// a word hundreds of pixels at once, below the window or through the pile;
+// 10 px a step is well under a word's 25 px height.
+constexpr float kLongestMotionSeconds = 0.1f;
 
 class Game {
  public:
@@ -41,6 +46,8 @@ class Game {
 
   // --- steps of a frame, in the order runFrame calls them ---
   void measureFrameTime();
+  // frameSeconds, bounded by kLongestMotionSeconds: what words and explosions move by.
+  float motionSeconds() const;
   void applyTypedKeys();
   void handleGameKeys();
   void updateGame();
@@ -63,7 +70,11 @@ class Game {
   // Data read at start-up.
   WordList wordList;
   std::int32_t loadedHighScore = 0;  // best score in high.txt at start-up; never changes
-  std::string highScoreInitials;     // its holder; replaced when initials are entered
+  // What this game must beat to be a new best: loadedHighScore, or a record
+  // an earlier game of this run saved. Set at start-up and by each new game,
+  // never during one, so Return's initials are saved in its own frame.
+  std::int32_t recordToBeat = 0;
+  std::string highScoreInitials;  // its holder; replaced when initials are entered
   std::string
       lastSavedHighScore;  // bytes of our latest save; a save that would not change them is skipped
 
@@ -84,9 +95,13 @@ class Game {
   std::optional<MenuPanel> panel;
 
   // Spawn timer: counted seconds, not wall-clock ones.
-  std::int32_t currentSecond = 0;    // ms at start-up, then the counted second of the last step
-  std::int32_t previousSecond = 0;   // currentSecond of the step before
-  std::int32_t spawnCounter = 0;     // counted seconds since the last spawn attempt
+  std::int32_t currentSecond = 0;   // ms at start-up, then the counted second of the last step
+  std::int32_t previousSecond = 0;  // currentSecond of the step before
+  std::int32_t spawnCounter = 0;    // counted seconds since the last spawn attempt
+  // Highest count any counter step has reached. Frames that share a
+  // millisecond make the count swing between k and k+1; only a new high
+  // counts, so thousands of frames a second keep the five-second beat.
+  std::int32_t highestSecond = INT32_MIN;
   bool restartSpawnCounter = false;  // an attempt happened this frame
   std::int32_t spawnRoll = 0;        // 1..1001, drawn every updating frame
 
@@ -104,6 +119,9 @@ class Game {
   bool showInstructions = false;
   float pauseKeyPrevMs = 0.0f;  // tick of the frame before that saw Left held
   float pauseKeyMs = 0.0f;      // tick of the latest frame that saw Left held
+  // Left steered the game in the previous frame. A toggle needs it up there
+  // first: below 50 frames a second every held frame is over the 20 ms guard.
+  bool pauseKeyDown = false;
 
   // Frame timing.
   std::uint32_t previousTicks = 0;

@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kHighScoreFile = "high.txt";
 // Left arrow toggles the pause only when the previous frame that saw it held
-// is more than this long ago, so one press toggles once at normal frame rates.
+// is more than this long ago; with the key-up rule (pauseKeyDown) one press
+// toggles once at any frame rate.
 constexpr float kPauseKeyGuardSeconds = 0.02f;
 // The pile may not reach higher than this (window y of its top).
 constexpr std::int32_t kPileLimitY = 90;
@@ -18,6 +19,9 @@ constexpr std::int32_t kPileLimitY = 90;
 }  // namespace
 
 void Game::startNewGame() {
+  // The game just ended may have saved a record; the next must beat that,
+  // or high.txt would go down.
+  recordToBeat = std::max(recordToBeat, gameState.highScore);
   fallingWords.clear();
   scoreTally.reset();
   gameState.lastWord.clear();
@@ -35,7 +39,7 @@ void Game::handlePauseKey() {
   onStartScreen = false;
   pauseKeyPrevMs = pauseKeyMs;
   pauseKeyMs = static_cast<float>(host.ticks());
-  if ((pauseKeyMs - pauseKeyPrevMs) / 1000.0f > kPauseKeyGuardSeconds) {
+  if (!pauseKeyDown && (pauseKeyMs - pauseKeyPrevMs) / 1000.0f > kPauseKeyGuardSeconds) {
     if (!paused) {
       paused = true;
     } else if (!gameState.helpOpen) {
@@ -56,9 +60,9 @@ void Game::checkGameOver() {
 }
 
 bool Game::handleNewHighScore() {
-  // Always against the score read at start-up: a better game keeps this true
+  // Against a bar fixed for the whole game: a better game keeps this true
   // every frame, which is what lets Return's initials be saved in its frame.
-  if (gameState.score <= loadedHighScore) return true;
+  if (gameState.score <= recordToBeat) return true;
   gameState.highScore = gameState.score;
   gameState.newHighScore = true;
   const std::string content =

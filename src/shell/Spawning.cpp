@@ -1,4 +1,5 @@
 // One word every five counted seconds of unpaused play.
+#include <algorithm>
 #include <cstdlib>
 
 #include "shell/Game.h"
@@ -40,7 +41,8 @@ void Game::spawnStep() {
     previousSecond = currentSecond;
     const std::int64_t t = std::int64_t{currentSecond} + static_cast<std::int64_t>(frameSeconds);
     currentSecond = static_cast<std::int32_t>((std::int64_t{host.ticks()} - t) / 1000);
-    if (currentSecond - previousSecond == 1) spawnCounter += 1;
+    if (currentSecond - previousSecond == 1 && currentSecond > highestSecond) spawnCounter += 1;
+    highestSecond = std::max(highestSecond, currentSecond);
   }
   restartSpawnCounter = false;
 }

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr const char* kSpecialWord = "VORTLE";
-constexpr int kKeySlots = 128;
 constexpr std::size_t kInitialsLength = 3;
 
 // Whole pixels, edges included: touching counts as landing.
@@ -20,10 +19,9 @@ bool boxesTouch(const TextBlock& a, const TextBlock& b) {
 }  // namespace
 
 void Game::applyTypedKeys() {
-  // Code order, not typing order: keys released in one frame arrive sorted.
-  for (int key = 0; key < kKeySlots; ++key) {
-    // A key released twice in one frame is ambiguous and types nothing.
-    if (input->keyCount[key] != 1) continue;
+  // In the order the keys came up, even when several share a frame: a slow
+  // display must not turn TOE into EOT.
+  for (const std::int32_t key : input->releasedSlots) {
     const std::string name = keyName(key);
     if (name == "Return") {
       if (!gameState.newHighScore) {
@@ -50,7 +48,7 @@ void Game::applyTypedKeys() {
 void Game::updateFallingWords() {
   for (std::size_t i = 0; i < fallingWords.size(); ++i) {
     TextBlock& word = fallingWords[i];
-    if (!word.isDead) word.update(frameSeconds);
+    if (!word.isDead) word.update(motionSeconds());
     if (!word.moving) continue;
     showGetReady = false;
     for (std::size_t j = i; j-- > 0;) {

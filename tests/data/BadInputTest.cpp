@@ -84,6 +84,9 @@ bool playUntilSpawn(GameHarness& h, std::uint32_t ms) {
 // Blows up the falling word with the special word, so the pile never ends
 // the game, and lets the explosion play.
 void blowUpNewestWord(GameHarness& h) {
+  // A blank line falls as an empty word, which the empty typed text matches
+  // in the frame it spawns: nothing is left to blow up.
+  if (h.game.gameState.lastWord.empty()) return;
   h.type("VORTLE");
   EXPECT_EQ(h.game.typedText, "") << "the special word found no falling word";
   playFor(h, 300);

@@ -71,12 +71,12 @@ TEST_F(GameTest, LeftOnTheStartScreenWithHelpOpenPausesWithGetReady) {
   EXPECT_FALSE(game().paused);
 }
 
-TEST_F(GameTest, HeldLeftTogglesOncePerPressAtHighFrameRatesAndEveryFrameAtLowOnes) {
+TEST_F(GameTest, HeldLeftTogglesOncePerPressWhateverTheFrameLength) {
   struct Case {
     std::uint32_t frameMs;
     int heldFrames;
     int toggles;
-  } cases[] = {{16, 10, 1}, {10, 30, 1}, {30, 4, 4}, {21, 3, 3}};
+  } cases[] = {{16, 10, 1}, {10, 30, 1}, {30, 4, 1}, {21, 3, 1}, {100, 5, 1}};
   for (const Case& c : cases) {
     h.frame(1000);
     const bool before = game().paused;
@@ -240,12 +240,33 @@ TEST_F(HighScoreTest, ANewRecordIsSavedOnceThenWithTheInitialsInTheSameFrame) {
   EXPECT_FALSE(fs::exists("high.txt.tmp"));
 }
 
-TEST_F(HighScoreTest, ASecondGameBeatingOnlyTheLoadedRecordStillCounts) {
+TEST_F(HighScoreTest, ASecondGameBelowTheFirstGamesRecordLeavesThatRecord) {
   finishGameWith(150);
-  finishGameWith(120);
+  game().typedText = "ABC";
+  pushKeyRelease('\r');
+  h.frame();
+  ASSERT_EQ(readText("high.txt"), "150\nABC");
+
+  finishGameWith(120);  // above the 100 read at start-up, below game 1's 150
+  h.runFor(500);
+  EXPECT_FALSE(game().gameState.newHighScore);
+  EXPECT_EQ(readText("high.txt"), "150\nABC");
+  EXPECT_EQ(game().gameState.highScore, 150);
+  EXPECT_EQ(game().gameState.initials, "ABC");
+  drawRecord().clearCalls();
+  h.frame();
+  EXPECT_FALSE(drew(game().newHighScoreImage, 60, 200));
+  // The score bar's best-score row: 150 from x 590, the initials from x 700.
+  const std::string record = "150ABC";
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    const std::int32_t x = i < 3 ? 590 + 23 * static_cast<std::int32_t>(i)
+                                 : 700 + 23 * static_cast<std::int32_t>(i - 3);
+    EXPECT_TRUE(drew(game().textureTable.at(record.substr(i, 1)), x, 114)) << record[i];
+  }
+
+  finishGameWith(170);  // a third game that beats game 1 is a new best again
   EXPECT_TRUE(game().gameState.newHighScore);
-  EXPECT_EQ(game().gameState.highScore, 120);
-  EXPECT_EQ(readText("high.txt"), "120\n");
+  EXPECT_EQ(readText("high.txt"), "170\n");
 }
 
 TEST_F(HighScoreTest, AFailedSaveEndsTheGameWithItsMessage) {

@@ -1,14 +1,14 @@
 #include "GameTestFixture.h"
 
-TEST_F(GameTest, ReleasedKeysBuildTheTypedTextInCodeOrder) {
+TEST_F(GameTest, ReleasedKeysBuildTheTypedTextInTheOrderTheyCameUp) {
   struct Case {
     const char* name;
     std::vector<std::vector<std::int32_t>> framesOfReleases;
     const char* expected;
   } cases[] = {
       {"one key a frame", {{'c'}, {'a'}, {'t'}}, "CAT"},
-      {"B then A in one frame", {{'b', 'a'}}, "AB"},
-      {"a double release types nothing", {{'x', 'x'}, {'y'}}, "Y"},
+      {"B then A in one frame", {{'b', 'a'}}, "BA"},
+      {"a double release types twice", {{'x', 'x'}, {'y'}}, "XXY"},
       {"space and digits", {{'1'}, {' '}, {'2'}}, "1 2"},
       {"backspace removes the last", {{'a'}, {'b'}, {'\b'}}, "A"},
       {"backspace on empty text", {{'\b'}, {'q'}}, "Q"},

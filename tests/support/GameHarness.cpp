@@ -112,6 +112,13 @@ bool GameHarness::frame(std::uint32_t ms) {
   return game.runFrame();
 }
 
+bool GameHarness::frameMicros(std::uint32_t us) {
+  host.nowMicros += us;
+  host.now += host.nowMicros / 1000;
+  host.nowMicros %= 1000;
+  return game.runFrame();
+}
+
 void GameHarness::runFor(std::uint32_t ms) {
   const std::uint32_t end = host.now + ms;
   while (host.now < end) frame();

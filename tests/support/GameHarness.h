@@ -21,6 +21,7 @@ class FakeHost : public Host {
   void swapWindow() override { swaps += 1; }
 
   std::uint32_t now = 1000;                         // ms; tests advance it
+  std::uint32_t nowMicros = 0;                      // the part of a ms not yet in now
   std::array<std::uint8_t, kScancodeCount> keys{};  // 1 = held
   int swaps = 0;                                    // frames presented
 };
@@ -51,6 +52,9 @@ struct GameHarness {
   // Advances the clock by frameMs (or ms) and runs one frame. Returns runFrame's result.
   bool frame();
   bool frame(std::uint32_t ms);
+  // Advances the clock by us microseconds and runs one frame. The tick still
+  // reads whole ms, as SDL's does, so fast frames share a millisecond.
+  bool frameMicros(std::uint32_t us);
   // Runs frames for at least ms of clock time.
   void runFor(std::uint32_t ms);
   // Holds a key through exactly one frame.
