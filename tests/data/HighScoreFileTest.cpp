@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "OrdinaryPlayer.h"
 #include "data/HighScoreFile.h"
 
 namespace fs = std::filesystem;
@@ -98,18 +99,21 @@ TEST_F(HighScoreSave, SecondSaveReplacesTheFirstAndLeavesNoTemporary) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
 }
 
-TEST_F(HighScoreSave, FailsWithoutTouchingTheOldRecordWhenTheFolderIsReadOnly) {
-  if (::geteuid() == 0) {
-    // root writes anywhere; a folder standing where the file should be fails for everyone.
-    fs::create_directories(dir / "high.txt" / "inside");
-    EXPECT_FALSE(writeHighScoreFile((dir / "high.txt").string(), "5\n"));
-    EXPECT_TRUE(fs::is_directory(dir / "high.txt"));
-    EXPECT_FALSE(fs::exists(dir / "high.txt.tmp"));
-    return;
-  }
+TEST_F(HighScoreSave, FailsWithoutTouchingTheOldRecordWhenNeitherFolderNorFileIsWritable) {
   const std::string path = (dir / "high.txt").string();
   ASSERT_TRUE(writeHighScoreFile(path, "10\nOLD"));
+  giveToPlayer(dir);
+  fs::permissions(path, fs::perms::owner_read);
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(writeHighScoreFile(path, "20\n"));
+  const int saved =
+      runAsPlayer([&] { return writeHighScoreFile(path, "20\n") ? 1 : 0; }, "/dev/null");
+  EXPECT_EQ(saved, 0);
   EXPECT_EQ(slurp(path), "10\nOLD");
+}
+
+TEST_F(HighScoreSave, AFolderStandingWhereTheFileShouldBeFails) {
+  fs::create_directories(dir / "high.txt" / "inside");
+  EXPECT_FALSE(writeHighScoreFile((dir / "high.txt").string(), "5\n"));
+  EXPECT_TRUE(fs::is_directory(dir / "high.txt"));
+  EXPECT_FALSE(fs::exists(dir / "high.txt.tmp"));
 }
