@@ -6,12 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-STATUS=260x160+520+340
 INITIALS=69x25+700+114
-
-status_is() {
-  region_matches "$1" "$STATUS" "$GAME_DIR/images/$2.tga" 260x160+0+0
-}
 
 game_over_shown() {
   shot game-over

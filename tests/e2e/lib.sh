@@ -41,6 +41,8 @@ e2e_init() {
     exit 2
   }
   VORTLE=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
+  # The swap pacer is built beside the tests of the same build.
+  VORTLE_PACE_LIB=${VORTLE_PACE_LIB:-$(dirname "$VORTLE")/tests/libvortle_pace_swap.so}
   local tool
   for tool in Xvfb xdpyinfo xwininfo xprop xdotool import convert compare sox; do
     command -v "$tool" >/dev/null || {
@@ -193,18 +195,21 @@ write_words() {
 #              this script keep real time)
 #   AUDIO=FILE record what the game mixes to FILE (SDL's disk driver)
 #   NOWINDOW=1 do not wait for a window (the game is expected to stop)
+#   PACE=HZ    each buffer swap waits for the next tick of an HZ display, as
+#              with vsync (tests/e2e/pace_swap.c, found through VORTLE_PACE_LIB)
 # The game starts with SIGINT at its default, as from a terminal: a background
 # job of a script would otherwise inherit SIGINT ignored.
 start_game() {
   GAME_DIR=$1
   shift
-  local setting speed="" audio="" nowindow=""
+  local setting speed="" audio="" nowindow="" pace=""
   local env=(SDL_AUDIODRIVER=dummy)
   for setting in "$@"; do
     case "$setting" in
       SPEED=*) speed=${setting#SPEED=} ;;
       AUDIO=*) audio=${setting#AUDIO=} ;;
       NOWINDOW=1) nowindow=1 ;;
+      PACE=*) pace=${setting#PACE=} ;;
       *) env+=("$setting") ;;
     esac
   done
@@ -212,6 +217,11 @@ start_game() {
     env+=(SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$audio")
   fi
   local preload=("${PRELOAD[@]}")
+  if [ -n "$pace" ]; then
+    [ -e "${VORTLE_PACE_LIB:-}" ] || fail "the swap pacer is not built (VORTLE_PACE_LIB=${VORTLE_PACE_LIB:-})"
+    preload+=("$VORTLE_PACE_LIB")
+    env+=("VORTLE_PACE_HZ=$pace")
+  fi
   if [ -n "$speed" ] && [ "$speed" != 1 ]; then
     [ -e "$FAKETIME_LIB" ] || fail "libfaketime not found (run scripts/install-deps.sh)"
     # Preloaded directly rather than through the faketime program, so that the
@@ -303,6 +313,29 @@ stop_all_games() {
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
+}
+
+# ------------------------------------------------------------ the screens ----
+
+# Where the status picture is drawn (520, 340), as a geometry.
+STATUS=260x160+520+340
+
+# status_is SHOT NAME: the status picture at (520, 340) is images/NAME.tga.
+status_is() {
+  region_matches "$1" "$STATUS" "$GAME_DIR/images/$2.tga" 260x160+0+0
+}
+
+expect_status() {
+  status_is "$1" "$2" || fail "status picture of $(basename "$1")" "expected: images/$2.tga" \
+    "seen:     $(which_status "$1")"
+}
+
+which_status() {
+  local name
+  for name in startImg playing paused endGame; do
+    status_is "$1" "$name" && echo "images/$name.tga" && return
+  done
+  echo "none of the four status pictures"
 }
 
 # ------------------------------------------------------------------ input ----

@@ -8,27 +8,8 @@ e2e_init "$@"
 
 # The play area inside the borders, less the two markers at its top corners.
 PLAY=460x480+30+20
-STATUS=260x160+520+340
 OVERLAY=400x200+60+200
 HELP_BUTTON=(570 278)
-
-# status_is SHOT NAME: the status picture at (520, 340) is images/NAME.tga.
-status_is() {
-  region_matches "$1" "$STATUS" "$GAME_DIR/images/$2.tga" 260x160+0+0
-}
-
-expect_status() {
-  status_is "$1" "$2" || fail "status picture of $(basename "$1")" "expected: images/$2.tga" \
-    "seen:     $(which_status "$1")"
-}
-
-which_status() {
-  local name
-  for name in startImg playing paused endGame; do
-    status_is "$1" "$name" && echo "images/$name.tga" && return
-  done
-  echo "none of the four status pictures"
-}
 
 # overlay_shown SHOT NAME: images/NAME.tga over the clouds at (60, 200).
 overlay_shown() {
