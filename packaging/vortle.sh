@@ -11,7 +11,7 @@
 set -eu
 
 self=$(readlink -f -- "$0")
-prefix=$(dirname -- "$(dirname -- "$(dirname -- "$self")")")
+prefix=$(dirname -- "$(dirname -- "$self")")
 data=$prefix/share/games/vortle
 program=$prefix/lib/games/vortle/vortle
 
