@@ -24,11 +24,11 @@ check() {
 
 # lintian refuses nothing as root but says so on stderr; its findings go to stdout.
 lintian_clean() {
-  lintian --info --pedantic "$deb" 2>/dev/null >"$tmp/lintian" || true
+  lintian --display-info --display-experimental --pedantic "$deb" 2>/dev/null >"$tmp/lintian" || true
   ! grep -q '^E:' "$tmp/lintian"
 }
 check "lintian reports no errors" lintian_clean
-# What remains, so that a new warning is seen (the README says why each stays).
+# What remains is shown, so that a new warning or note does not go unseen.
 grep '^[EWIPX]:' "$tmp/lintian" | sed 's/^/      lintian /' || true
 
 dpkg-deb -x "$deb" "$tmp/root"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and end-to-end,
 # in the normal build (with the Debian package's checks and its installed
-# game) and again under AddressSanitizer + UBSan + LeakSanitizer; then the fuzzers, 60 seconds each (fuzz/run.sh).
+# game) and again under AddressSanitizer + UBSan + LeakSanitizer; then the
+# fuzzers, 60 seconds each (fuzz/run.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
