@@ -15,6 +15,9 @@ packages=(
   faketime sox
   # a large real word list for the word-list tests
   wamerican
+  # the Debian package: dpkg-shlibdeps and file for its dependencies, Debian's
+  # checks of the package, its menu entry and metainfo, man for its manual page
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and end-to-end,
-# in the normal build and again under AddressSanitizer + UBSan + LeakSanitizer;
-# then the fuzzers, 60 seconds each (fuzz/run.sh).
+# in the normal build (with the Debian package's checks and its installed
+# game) and again under AddressSanitizer + UBSan + LeakSanitizer; then the
+# fuzzers, 60 seconds each (fuzz/run.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
 "$root/scripts/build.sh" release
 (cd "$root/build" && ctest --output-on-failure --timeout 1800)
+
+# The tests above install the package into a scratch root. As root on a
+# machine without it (CI's fresh one), it is also installed for real with apt,
+# played through /usr/games/vortle, and removed again.
+if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${Status}' vortle 2>/dev/null | grep -q "install ok installed"; then
+  deb=$("$root/scripts/make-package.sh" "$root/build" "$root/build/package-system")
+  "$root/tests/e2e/installed_package.sh" "$deb" --system
+fi
 
 "$root/scripts/build.sh" asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

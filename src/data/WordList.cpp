@@ -41,6 +41,18 @@ int categoryNamed(const std::string& name) {
 
 }  // namespace
 
+int wordHeaderCategory(const std::string& line) {
+  return headerCategory(line);
+}
+
+const char* wordCategoryHeader(std::size_t category) {
+  return kCategories.at(category).header;
+}
+
+const char* wordCategoryName(std::size_t category) {
+  return kCategories.at(category).name;
+}
+
 std::int32_t WordPool::operator[](std::size_t pick) const {
   if (pick >= wordCount_) throw std::out_of_range("WordPool: pick beyond the pool");
   // The last run that starts at or before the pick-th word holds it.

@@ -9,6 +9,13 @@
 // The six categories: animals, places, things, transportation, music, anime.
 constexpr std::size_t kWordCategoryCount = 6;
 
+// The category whose header the whole line is, exactly and case-sensitively
+// (0 to 5 in the order above), or -1 when the line is no header.
+int wordHeaderCategory(const std::string& line);
+// The header line ("#ANIMALS") and the category name ("animals") of category 0 to 5.
+const char* wordCategoryHeader(std::size_t category);
+const char* wordCategoryName(std::size_t category);
+
 // Consecutive word lines of a pool, from firstLine on, with no header among
 // them; wordsBefore counts the pool's words in earlier runs, so a run lasts
 // until the next run's wordsBefore (or the pool's size) is reached.

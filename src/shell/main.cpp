@@ -1,10 +1,16 @@
 // Vortle: type the falling words before the pile reaches the top.
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include "data/WordListCheck.h"
 #include "platform/gl/SdlHost.h"
+#include "shell/CommandLine.h"
 #include "shell/Game.h"
 #include "shell/SoundCues.h"
 
@@ -17,9 +23,36 @@ namespace {
 // system when freed.
 constexpr int kOwnMappingBytes = 128 * 1024;
 
+// The list's name as the checker shows it: the default is named by its full
+// path, so a player sees which words.txt was meant.
+std::string shownWordsFile(const CommandLine& line) {
+  if (line.wordsFileNamed) return line.wordsFile;
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(line.wordsFile, error);
+  return error ? line.wordsFile : absolute.string();
+}
+
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  // Every option is settled before SDL starts: none of them opens a window.
+  const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case CommandLine::Action::refuse:
+      std::cerr << usageLine(line);
+      return 2;
+    case CommandLine::Action::help:
+      std::cout << helpText();
+      return 0;
+    case CommandLine::Action::version:
+      std::cout << versionText();
+      return 0;
+    case CommandLine::Action::checkWords:
+      return checkWordFile(line.wordsFile, shownWordsFile(line), std::cout, std::cerr);
+    case CommandLine::Action::play:
+      break;
+  }
+
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 #endif

@@ -1,8 +1,8 @@
-"""Writes the whole asset set: images/, sounds/ and words.txt."""
+"""Writes the whole asset set: images/, sounds/, words.txt and the desktop icon."""
 import pathlib
 
-from . import (cursor, effects, explosion, furniture, menu, music, pages, scorebar, screens, sky,
-               tga, tiles, words)
+from . import (cursor, effects, explosion, furniture, icon, menu, music, pages, scorebar, screens,
+               sky, tga, tiles, words)
 
 IMAGE_MAKERS = [tiles, explosion, cursor, sky, furniture, menu, pages, screens, scorebar]
 
@@ -41,6 +41,11 @@ def generate(asset_dir):
     path = asset_dir / "sounds" / "background_music.mp3"
     if write_if_changed(path, music.mp3()):
         written.append(path)
+    # The desktop icon is for the installed package's menu entry, not the game.
+    for size, data in sorted(icon.pngs().items()):
+        path = asset_dir / "icons" / "hicolor" / ("%dx%d" % (size, size)) / "apps" / "vortle.png"
+        if write_if_changed(path, data):
+            written.append(path)
     path = asset_dir / "words.txt"
     if write_if_changed(path, words.text().encode("ascii")):
         written.append(path)

@@ -1,0 +1,303 @@
+// The word-list checker: which lines would surprise a player, and why.
+#include "data/WordListCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <utility>
+
+namespace {
+
+// A falling word is one 23-pixel tile a character and must fit across the
+// 500-pixel play area, or it keeps sliding left past the edge.
+constexpr int kTileWidth = 23;
+constexpr int kPlayAreaWidth = 500;
+constexpr std::size_t kWidestWord = kPlayAreaWidth / kTileWidth;  // 21 characters
+
+// What the keys type (letters always come out as capitals) and the game has a
+// tile for. ',' and '/' can be typed but have no tile: they show as white.
+bool hasTileAndKey(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return true;
+  for (char symbol : std::string("$!#-+%=?.")) {
+    if (c == static_cast<unsigned char>(symbol)) return true;
+  }
+  return false;
+}
+
+bool typedWithoutTile(unsigned char c) {
+  return c == ',' || c == '/';
+}
+
+// The line's text for a message: in quotes, with control bytes spelt out so
+// that a tab or a stray byte can be seen.
+std::string quoted(const std::string& text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+// Length of the UTF-8 character starting at text[i], or 1 for a byte that
+// starts none: such a byte is shown on its own.
+std::size_t utf8Length(const std::string& text, std::size_t i) {
+  const unsigned char lead = static_cast<unsigned char>(text[i]);
+  std::size_t length = 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+  }
+  if (i + length > text.size()) return 1;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+// One character of a message: 'x', tab, or a stray byte as \xNN.
+std::string shownCharacter(const std::string& character) {
+  if (character == "\t") return "a tab";
+  if (character.size() == 1) {
+    const unsigned char c = static_cast<unsigned char>(character[0]);
+    if (c < 0x20 || c >= 0x7f) return "byte " + quoted(character).substr(1, 4);
+  }
+  return "'" + character + "'";
+}
+
+std::string joined(const std::vector<std::string>& items) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += items[i];
+  }
+  return out;
+}
+
+std::string upperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  const std::size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+std::size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1] ? 1u : 0u)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The category a '#' line that is not a header was probably meant to start:
+// "#Animals", "# ANIMALS", "#ANIMALS " or "#ANIMLAS". -1 for lines such as
+// "#1", which are ordinary words.
+int meantHeader(const std::string& line) {
+  const std::string text = trimmed(line);
+  if (text.empty() || text[0] != '#') return -1;
+  const std::string name = upperCase(trimmed(text.substr(1)));
+  int best = -1;
+  std::size_t bestDistance = 3;  // two slips at most
+  for (std::size_t c = 0; c < kWordCategoryCount; ++c) {
+    const std::string wanted = upperCase(wordCategoryName(c));
+    const std::size_t distance = editDistance(name, wanted);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = static_cast<int>(c);
+    }
+  }
+  return best;
+}
+
+// What is wrong with one word line's own text, if anything.
+void checkWord(const std::string& word, std::int32_t line, std::vector<WordListProblem>& out) {
+  if (word.empty()) {
+    out.push_back(
+        {line, "blank line: it falls as a word with nothing to type and blows up at once"});
+    return;
+  }
+  if (word.find_first_not_of(' ') == std::string::npos) {
+    out.push_back({line, "a line of only spaces: it falls as a word that shows nothing"});
+    return;
+  }
+  if (word.front() == ' ' || word.back() == ' ') {
+    out.push_back({line, quoted(word) +
+                             " starts or ends with a space: it must be typed, but cannot be seen"});
+  }
+  std::vector<std::string> untypable;
+  std::vector<std::string> small;
+  std::vector<std::string> noTile;
+  for (std::size_t i = 0; i < word.size();) {
+    const std::size_t length = utf8Length(word, i);
+    const std::string character = word.substr(i, length);
+    const unsigned char c = static_cast<unsigned char>(word[i]);
+    i += length;
+    std::vector<std::string>* list = nullptr;
+    if (length == 1 && c >= 'a' && c <= 'z') {
+      list = &small;
+    } else if (length == 1 && typedWithoutTile(c)) {
+      list = &noTile;
+    } else if (length > 1 || !hasTileAndKey(c)) {
+      list = &untypable;
+    }
+    const std::string shown = shownCharacter(character);
+    if (list && std::find(list->begin(), list->end(), shown) == list->end()) {
+      list->push_back(shown);
+    }
+  }
+  if (!small.empty()) {
+    out.push_back({line, quoted(word) + " has small letters (" + joined(small) +
+                             "): the keys type capitals, so it can never be matched"});
+  }
+  if (!untypable.empty()) {
+    out.push_back({line, quoted(word) + " has characters that no key types (" + joined(untypable) +
+                             "): it can never be matched"});
+  }
+  if (!noTile.empty()) {
+    out.push_back({line, quoted(word) + " has characters with no tile (" + joined(noTile) +
+                             "): they show as blank white squares"});
+  }
+  if (word.size() > kWidestWord) {
+    out.push_back({line, quoted(word) + " is " + std::to_string(word.size()) + " characters, " +
+                             std::to_string(word.size() * kTileWidth) +
+                             " pixels wide: wider than the " + std::to_string(kPlayAreaWidth) +
+                             "-pixel play area (" + std::to_string(kWidestWord) +
+                             " characters fit)"});
+  }
+}
+
+}  // namespace
+
+std::vector<WordListProblem> checkWordList(const WordList& list) {
+  std::vector<WordListProblem> problems;
+  std::array<std::int32_t, kWordCategoryCount> firstHeader{};  // 1-based; 0 while unseen
+  std::array<std::int32_t, kWordCategoryCount> wordCount{};
+  int current = -1;  // category of the lines being read; -1 before the first header
+  bool anyHeader = false;
+  for (const std::string& line : list.lines) anyHeader = anyHeader || wordHeaderCategory(line) >= 0;
+  // Words already seen in each category (and before the first header, at -1).
+  std::map<std::pair<int, std::string>, std::int32_t> seen;
+
+  for (std::size_t index = 0; index < list.lines.size(); ++index) {
+    const std::string& text = list.lines[index];
+    const std::int32_t line = static_cast<std::int32_t>(index) + 1;
+    const int header = wordHeaderCategory(text);
+    if (header >= 0) {
+      const std::size_t c = static_cast<std::size_t>(header);
+      if (firstHeader[c] != 0) {
+        problems.push_back({line, std::string(wordCategoryHeader(c)) +
+                                      " repeats the header of line " +
+                                      std::to_string(firstHeader[c]) +
+                                      ": the words under both count as one category"});
+      } else {
+        firstHeader[c] = line;
+      }
+      current = header;
+      continue;
+    }
+    if (current >= 0) ++wordCount[static_cast<std::size_t>(current)];
+    const int meant = meantHeader(text);
+    if (meant >= 0) {
+      problems.push_back({line, quoted(text) + " looks like the header " +
+                                    wordCategoryHeader(static_cast<std::size_t>(meant)) +
+                                    " but is not one (a header is exact: capitals, nothing "
+                                    "around it); it falls as a word"});
+      continue;
+    }
+    checkWord(text, line, problems);
+    if (anyHeader && current < 0 && !text.empty()) {
+      problems.push_back({line, quoted(text) +
+                                    " comes before the first header: it is in no category and "
+                                    "falls only when all categories are chosen"});
+    }
+    if (text.find_first_not_of(' ') == std::string::npos) continue;  // reported as blank
+    const auto found = seen.emplace(std::make_pair(current, text), line);
+    if (!found.second) {
+      const std::string where =
+          current >= 0 ? std::string(" in ") + wordCategoryHeader(static_cast<std::size_t>(current))
+                       : std::string(" before the first header");
+      problems.push_back({line, quoted(text) + " is already" + where + " at line " +
+                                    std::to_string(found.first->second) +
+                                    ": it falls twice as often"});
+    }
+  }
+
+  for (std::size_t c = 0; c < kWordCategoryCount; ++c) {
+    if (firstHeader[c] != 0 && wordCount[c] == 0) {
+      problems.push_back({firstHeader[c], std::string(wordCategoryHeader(c)) +
+                                              " has no words: choosing " + wordCategoryName(c) +
+                                              " in Options plays every word of the list"});
+    }
+  }
+  std::stable_sort(
+      problems.begin(), problems.end(),
+      [](const WordListProblem& a, const WordListProblem& b) { return a.line < b.line; });
+  for (std::size_t c = 0; c < kWordCategoryCount; ++c) {
+    if (firstHeader[c] == 0) {
+      problems.push_back({0, std::string("the header ") + wordCategoryHeader(c) +
+                                 " is missing: choosing " + wordCategoryName(c) +
+                                 " in Options plays every word of the list"});
+    }
+  }
+  return problems;
+}
+
+int checkWordFile(const std::string& path, const std::string& shownName, std::ostream& out,
+                  std::ostream& err) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    err << shownName << ": is a folder, not a word list\n";
+    return 1;
+  }
+  std::ifstream in(path);  // as the game opens it
+  if (!in) {
+    err << shownName << ": cannot be opened\n";
+    return 1;
+  }
+  WordList list;
+  list.readWordList(in);
+  const std::vector<WordListProblem> problems = checkWordList(list);
+  for (const WordListProblem& problem : problems) {
+    out << shownName;
+    if (problem.line > 0) out << ':' << problem.line;
+    out << ": " << problem.message << '\n';
+  }
+  if (problems.empty()) {
+    const std::size_t words = list.pool("default").size();
+    out << shownName << ": plays as intended: " << words << " words in " << kWordCategoryCount
+        << " categories\n";
+    return 0;
+  }
+  out << shownName << ": " << problems.size() << (problems.size() == 1 ? " problem" : " problems")
+      << "; the list does not play as intended\n";
+  return 1;
+}

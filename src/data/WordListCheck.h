@@ -1,0 +1,26 @@
+#pragma once
+// Checks a word list for whatever would make the game play it differently
+// from what its author meant: a teacher's list should not quietly drop a
+// category, fall a blank word or show a word no one can type.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "data/WordList.h"
+
+struct WordListProblem {
+  std::int32_t line;    // 1-based line of the file; 0 for the list as a whole
+  std::string message;  // one sentence, naming the line's text where it helps
+};
+
+// Every problem of a list already read, in line order, the whole-list ones last.
+std::vector<WordListProblem> checkWordList(const WordList& list);
+
+// Reads the file at path with the game's own reader and writes one line per
+// problem to out ("NAME:LINE: message", or "NAME: message" for the whole
+// list), then a verdict line. NAME is shownName. A file that cannot be read
+// is reported on err. Returns the exit status: 0 when the list plays as
+// intended, 1 otherwise.
+int checkWordFile(const std::string& path, const std::string& shownName, std::ostream& out,
+                  std::ostream& err);

@@ -1,0 +1,35 @@
+#pragma once
+// What the player asked for on the command line. Everything is decided here,
+// before SDL starts, so that a refused argument never opens a window.
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  enum class Action {
+    play,        // no options: the game as it always was
+    help,        // --help / -h: what the options are, on stdout
+    version,     // --version: the name and version, on stdout
+    checkWords,  // --check-words [FILE]: report what would surprise a player
+    refuse,      // anything else: the usage line on stderr, status 2
+  };
+
+  Action action = Action::play;
+  // The list --check-words reads; "words.txt" of the working folder unless named.
+  std::string wordsFile = "words.txt";
+  bool wordsFileNamed = false;
+  // Why the arguments were refused, for the usage line.
+  std::string refusal;
+};
+
+// Reads the arguments after the program's name. Options may come in any
+// order; when several are given, --help wins over --version, and that over
+// --check-words. FILE is the argument after --check-words unless it starts
+// with '-' (a file named so can be given as --check-words=FILE or ./-name).
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// "vortle 1.2.3".
+std::string versionText();
+// The --help page.
+std::string helpText();
+// One line for standard error when the arguments are refused, with its line feed.
+std::string usageLine(const CommandLine& refused);
