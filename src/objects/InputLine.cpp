@@ -1,5 +1,6 @@
 #include "objects/InputLine.h"
 
+#include "base/GameFiles.h"
 #include "platform/TextureLoader.h"
 
 namespace {
@@ -11,8 +12,8 @@ AnimationData loadCursorData() {
   AnimationData data;
   data.sequences.push_back({0, kCursorFrameCount});
   for (std::int32_t n = 1; n <= kCursorFrameCount; ++n) {
-    data.frames.push_back(
-        loadTgaTexture("images/cursor0" + std::to_string(n) + ".tga", nullptr, nullptr));
+    const GameFileId frame = nthFile(GameFileId::cursor1, static_cast<std::size_t>(n - 1));
+    data.frames.push_back(loadTgaTexture(gameFilePath(frame), nullptr, nullptr));
   }
   return data;
 }

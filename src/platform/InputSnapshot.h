@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/GameState.h"
+#include "base/GameState.h"
 
 // What the player did this frame: key releases by character, the latest left
 // click, and which of the Options, About and Help panels is open.

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "base/GameFiles.h"
 #include "platform/TextureLoader.h"
 
 TextureId lookup(TextureTable& table, const std::string& key) {
@@ -26,38 +27,30 @@ std::string glyphKey(char c) {
 
 namespace {
 
-// Symbols whose file names are spelled out; the space tile sits under "".
-const std::array<std::pair<const char*, const char*>, 10> kSymbolFiles{{
-    {"$", "images/dollarsign.tga"},
-    {"!", "images/exclamation.tga"},
-    {"#", "images/hashtag.tga"},
-    {"-", "images/minussign.tga"},
-    {"+", "images/plussign.tga"},
-    {"%", "images/percentsign.tga"},
-    {"=", "images/equal.tga"},
-    {"?", "images/question.tga"},
-    {"", "images/space.tga"},
-    {".", "images/period.tga"},
-}};
+// The symbols' keys, row for row with their pictures from GameFileId::dollarSign
+// on; the space tile sits under "".
+const std::array<const char*, 10> kSymbolKeys{{"$", "!", "#", "-", "+", "%", "=", "?", "", "."}};
 
 const std::array<const char*, 7> kTileColours{
     {"red", "blue", "green", "yellow", "purple", "white", "orange"}};
 
+TextureId loadNth(GameFileId first, std::size_t n) {
+  return loadTgaTexture(gameFilePath(nthFile(first, n)), nullptr, nullptr);
+}
+
 }  // namespace
 
 void fillTextureTable(TextureTable& table) {
-  for (const char* colour : kTileColours) {
-    table[colour] =
-        loadTgaTexture(std::string("images/") + colour + "_block.tga", nullptr, nullptr);
+  for (std::size_t i = 0; i < kTileColours.size(); ++i) {
+    table[kTileColours[i]] = loadNth(GameFileId::redBlock, i);
   }
-  for (char d = '0'; d <= '9'; ++d) {
-    table[std::string(1, d)] =
-        loadTgaTexture(std::string("images/num") + d + ".tga", nullptr, nullptr);
+  for (std::size_t d = 0; d < 10; ++d) {
+    table[std::string(1, static_cast<char>('0' + d))] = loadNth(GameFileId::digit0, d);
   }
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    const char file = static_cast<char>(letter - 'A' + 'a');
-    table[std::string(1, letter)] =
-        loadTgaTexture(std::string("images/") + file + ".tga", nullptr, nullptr);
+  for (std::size_t letter = 0; letter < 26; ++letter) {
+    table[std::string(1, static_cast<char>('A' + letter))] = loadNth(GameFileId::letterA, letter);
   }
-  for (const auto& [key, file] : kSymbolFiles) table[key] = loadTgaTexture(file, nullptr, nullptr);
+  for (std::size_t i = 0; i < kSymbolKeys.size(); ++i) {
+    table[kSymbolKeys[i]] = loadNth(GameFileId::dollarSign, i);
+  }
 }

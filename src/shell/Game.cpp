@@ -5,14 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/GameFiles.h"
 #include "data/HighScoreFile.h"
 #include "platform/Keyboard.h"
 #include "platform/TextureLoader.h"
 
 namespace {
 
-constexpr const char* kWordFile = "words.txt";
-constexpr const char* kHighScoreFile = "high.txt";
 constexpr int kStartupFailure = 1;
 constexpr int kHitFrameCount = 12;
 // The cursor steps by a fixed amount per updating frame, not by frame time.
@@ -36,35 +35,41 @@ Game::Game(Host& host, SoundCues& sounds) : host(host), sounds(sounds) {}
 
 int Game::startUp() {
   std::ifstream in;
-  if (!openTextFile(in, kWordFile)) {
-    std::printf("Error opening word file %s ", kWordFile);
+  const char* wordFile = gameFilePath(GameFileId::wordList);
+  if (!openTextFile(in, wordFile)) {
+    std::printf("Error opening word file %s ", wordFile);
     return kStartupFailure;
   }
   wordList.readWordList(in);
   in.close();
 
-  if (!openTextFile(in, kHighScoreFile)) {
-    std::printf("Error opening high score file %s ", kHighScoreFile);
+  const char* highScoreFile = gameFilePath(GameFileId::highScore);
+  if (!openTextFile(in, highScoreFile)) {
+    std::printf("Error opening high score file %s ", highScoreFile);
     return kStartupFailure;
   }
   loadedHighScore = readHighScore(in, highScoreInitials);
   recordToBeat = loadedHighScore;
   in.close();
 
-  endGameImage = loadTgaTexture("images/endGame.tga", &statusWidth, &statusHeight);
-  playingImage = loadTgaTexture("images/playing.tga", &statusWidth, &statusHeight);
-  pausedImage = loadTgaTexture("images/paused.tga", &statusWidth, &statusHeight);
-  startImage = loadTgaTexture("images/startImg.tga", &statusWidth, &statusHeight);
-  newHighScoreImage = loadTgaTexture("images/new_high_score.tga", &overlayWidth, &overlayHeight);
-  endGameInstructionsImage =
-      loadTgaTexture("images/end_game_instructions.tga", &overlayWidth, &overlayHeight);
-  getReadyImage = loadTgaTexture("images/get_ready.tga", &overlayWidth, &overlayHeight);
-  beginImage = loadTgaTexture("images/begin.tga", &overlayWidth, &overlayHeight);
+  const auto loadStatus = [this](GameFileId id) {
+    return loadTgaTexture(gameFilePath(id), &statusWidth, &statusHeight);
+  };
+  const auto loadOverlay = [this](GameFileId id) {
+    return loadTgaTexture(gameFilePath(id), &overlayWidth, &overlayHeight);
+  };
+  endGameImage = loadStatus(GameFileId::endGameImage);
+  playingImage = loadStatus(GameFileId::playingImage);
+  pausedImage = loadStatus(GameFileId::pausedImage);
+  startImage = loadStatus(GameFileId::startImage);
+  newHighScoreImage = loadOverlay(GameFileId::newHighScoreImage);
+  endGameInstructionsImage = loadOverlay(GameFileId::endGameInstructionsImage);
+  getReadyImage = loadOverlay(GameFileId::getReadyImage);
+  beginImage = loadOverlay(GameFileId::beginImage);
 
   for (int i = 0; i < kHitFrameCount; ++i) {
-    char path[32];
-    std::snprintf(path, sizeof path, "images/hit_%02d.tga", i);
-    hitFrames.push_back(loadTgaTexture(path, nullptr, nullptr));
+    const GameFileId frame = nthFile(GameFileId::hitFrame00, static_cast<std::size_t>(i));
+    hitFrames.push_back(loadTgaTexture(gameFilePath(frame), nullptr, nullptr));
   }
   hitAnimationData.frames = hitFrames;
   hitAnimationData.sequences.push_back(FrameRange{0, kHitFrameCount});

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/GameState.h"
+#include "base/Host.h"
 #include "data/WordList.h"
 #include "objects/Animation.h"
 #include "objects/Hit.h"
@@ -14,8 +16,6 @@
 #include "platform/Draw.h"
 #include "platform/InputSnapshot.h"
 #include "platform/TextureTable.h"
-#include "shell/GameState.h"
-#include "shell/Host.h"
 #include "shell/ScoreTally.h"
 #include "shell/SoundCues.h"
 #include "ui/MenuPanel.h"

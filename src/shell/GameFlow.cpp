@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/GameFiles.h"
 #include "data/HighScoreFile.h"
 #include "platform/Draw.h"
 #include "shell/Game.h"
 
 namespace {
 
-constexpr const char* kHighScoreFile = "high.txt";
 // Left arrow toggles the pause only when the previous frame that saw it held
 // is more than this long ago; with the key-up rule (pauseKeyDown) one press
 // toggles once at any frame rate.
@@ -68,8 +68,8 @@ bool Game::handleNewHighScore() {
   const std::string content =
       highScoreContent(gameState.highScore, gameState.initials, initialsEntered);
   if (content == lastSavedHighScore) return true;
-  if (!writeHighScoreFile(kHighScoreFile, content)) {
-    std::printf("Error opening high score file %s ", kHighScoreFile);
+  if (!writeHighScoreFile(gameFilePath(GameFileId::highScore), content)) {
+    std::printf("Error opening high score file %s ", gameFilePath(GameFileId::highScore));
     exitStatus = 1;
     return false;
   }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/GameState.h"
+#include "base/GameState.h"
 
 // The counts of the current game. Every change goes through here and is
 // mirrored into the GameState field of the same name.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/GameFiles.h"
+
 namespace {
 constexpr int kMixChannels = 100;
 }
@@ -16,17 +18,17 @@ void SoundCues::createSounds() {
     const char* path;
     SoundHandle* handle;
   };
-  const Effect effects[] = {{"sounds/score_sound.wav", &score},
-                            {"sounds/explode.wav", &explode},
-                            {"sounds/lost_points.wav", &lostPoints},
-                            {"sounds/option_select.wav", &optionSelect}};
+  const Effect effects[] = {{gameFilePath(GameFileId::scoreSound), &score},
+                            {gameFilePath(GameFileId::explodeSound), &explode},
+                            {gameFilePath(GameFileId::lostPointsSound), &lostPoints},
+                            {gameFilePath(GameFileId::optionSelectSound), &optionSelect}};
   for (const Effect& effect : effects) {
     if (!system.createEffect(effect.path, *effect.handle)) {
       std::printf("Could not load sound %s\n", effect.path);
     }
   }
   // A missing or broken music file is not worth a word: the game is just quiet.
-  music = system.createLoopingStream("sounds/background_music.mp3");
+  music = system.createLoopingStream(gameFilePath(GameFileId::backgroundMusic));
 }
 
 void SoundCues::startMusic() {

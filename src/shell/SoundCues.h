@@ -1,7 +1,7 @@
 #pragma once
 // What the game plays and when: four effects and the background music.
-#include "shell/GameState.h"
-#include "shell/SoundSystem.h"
+#include "base/GameState.h"
+#include "platform/SoundSystem.h"
 
 struct SoundCues {
   SoundSystem system;                   // the one sound system, opened at start-up

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/GameFiles.h"
 #include "platform/TextureLoader.h"
 
 namespace {
@@ -58,8 +59,8 @@ constexpr const char* kMusicOptionName = "playMusicOption";
 constexpr std::int32_t kMusicTop = 490;
 constexpr std::int32_t kMusicBottom = 507;
 
-TextureId loadPicture(const char* path) {
-  return loadTgaTexture(path, nullptr, nullptr);
+TextureId loadPicture(GameFileId id) {
+  return loadTgaTexture(gameFilePath(id), nullptr, nullptr);
 }
 
 void drawAt(TextureId texture, const Placement& where) {
@@ -100,20 +101,20 @@ MenuPanel::MenuPanel(InputSnapshot& input, GameState& gameState)
       selectedCategory(kCategoryRows[kStartCategoryIndex].name),
       selectedIndex(kStartCategoryIndex),
       musicClicks(0),
-      logo(loadPicture("images/logo.tga")),
-      vertBorder(loadPicture("images/vertBorder.tga")),
-      horzBorder(loadPicture("images/horzBorder.tga")),
-      cloudBackground(loadPicture("images/cloud_background.tga")),
-      textTypeArea(loadPicture("images/textTypeArea.tga")),
-      optionsButton(loadPicture("images/options.tga")),
-      optionsOpenPanel(loadPicture("images/options_open.tga")),
-      helpButton(loadPicture("images/help.tga")),
-      helpOpenButton(loadPicture("images/help_open.tga")),
-      helpInstructions(loadPicture("images/help_instructions.tga")),
-      aboutButton(loadPicture("images/about.tga")),
-      aboutOpenPanel(loadPicture("images/about_open.tga")),
-      markerLeft(loadPicture("images/marker_left.tga")),
-      markerRight(loadPicture("images/marker_right.tga")),
+      logo(loadPicture(GameFileId::logo)),
+      vertBorder(loadPicture(GameFileId::vertBorder)),
+      horzBorder(loadPicture(GameFileId::horzBorder)),
+      cloudBackground(loadPicture(GameFileId::cloudBackground)),
+      textTypeArea(loadPicture(GameFileId::textTypeArea)),
+      optionsButton(loadPicture(GameFileId::optionsButton)),
+      optionsOpenPanel(loadPicture(GameFileId::optionsOpenPanel)),
+      helpButton(loadPicture(GameFileId::helpButton)),
+      helpOpenButton(loadPicture(GameFileId::helpOpenButton)),
+      helpInstructions(loadPicture(GameFileId::helpInstructions)),
+      aboutButton(loadPicture(GameFileId::aboutButton)),
+      aboutOpenPanel(loadPicture(GameFileId::aboutOpenPanel)),
+      markerLeft(loadPicture(GameFileId::markerLeft)),
+      markerRight(loadPicture(GameFileId::markerRight)),
       categoryOptions(makeCategoryOptions()),
       // Music starts on, so its check mark starts shown; the flag never changes
       // and musicClicks alone says whether music is on.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/GameState.h"
 #include "platform/Draw.h"
 #include "platform/InputSnapshot.h"
-#include "shell/GameState.h"
 #include "ui/OptionEntry.h"
 
 // The window's fixed furniture (logo, borders, cloud background, typing area,

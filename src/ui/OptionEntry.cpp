@@ -1,19 +1,14 @@
 #include "ui/OptionEntry.h"
 
+#include "base/GameFiles.h"
 #include "platform/TextureLoader.h"
-
-namespace {
-
-constexpr const char* kCheckMarkFile = "images/selected.tga";
-
-}  // namespace
 
 OptionEntry::OptionEntry(const std::string& name, std::int32_t left, std::int32_t right,
                          std::int32_t top, std::int32_t bottom, bool selected)
     : left(left), right(right), top(top), bottom(bottom), name(name), isSelected(selected) {
   // The loader reports the size only on success, so a missing check mark keeps
   // the 20 x 15 it starts with.
-  texture = loadTgaTexture(kCheckMarkFile, &width, &height);
+  texture = loadTgaTexture(gameFilePath(GameFileId::checkMark), &width, &height);
 }
 
 bool OptionEntry::contains(std::int32_t x, std::int32_t y) const {

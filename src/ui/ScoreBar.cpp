@@ -1,5 +1,6 @@
 #include "ui/ScoreBar.h"
 
+#include "base/GameFiles.h"
 #include "platform/TextureLoader.h"
 
 namespace {
@@ -20,11 +21,15 @@ ScoreBar::ScoreBar(GameState& gameState, const TextureTable& table)
     : gameState(&gameState), glyphs(table) {
   // All four labels report into one size pair, so every label is drawn at the
   // size of the last one that loaded.
-  scoreLabel = loadTgaTexture("images/score.tga", &labelWidth, &labelHeight);
-  highScoreLabel = loadTgaTexture("images/high_score.tga", &labelWidth, &labelHeight);
-  wordCountLabel = loadTgaTexture("images/num_words.tga", &labelWidth, &labelHeight);
-  correctCountLabel = loadTgaTexture("images/correct.tga", &labelWidth, &labelHeight);
-  bottomImage = loadTgaTexture("images/hud_bottom.tga", &bottomWidth, &bottomHeight);
+  const auto loadLabel = [this](GameFileId id) {
+    return loadTgaTexture(gameFilePath(id), &labelWidth, &labelHeight);
+  };
+  scoreLabel = loadLabel(GameFileId::scoreLabel);
+  highScoreLabel = loadLabel(GameFileId::highScoreLabel);
+  wordCountLabel = loadLabel(GameFileId::wordCountLabel);
+  correctCountLabel = loadLabel(GameFileId::correctCountLabel);
+  bottomImage =
+      loadTgaTexture(gameFilePath(GameFileId::scoreBarBottom), &bottomWidth, &bottomHeight);
 }
 
 void ScoreBar::draw() {

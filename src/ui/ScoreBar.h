@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/GameState.h"
 #include "platform/Draw.h"
 #include "platform/TextureTable.h"
-#include "shell/GameState.h"
 
 // The block of four labelled values in the right-hand column: the score, the
 // best score with its holder's initials, the words of this game and the words

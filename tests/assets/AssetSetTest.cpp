@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GameFiles.h"
 #include "platform/TgaDecoder.h"
 
 namespace {
@@ -38,6 +39,15 @@ std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
                                                        << 16;
 }
 
+// The table's files of one kind, named from their folder on.
+std::vector<std::string> filesOfKind(FileKind kind, const std::string& folder) {
+  std::vector<std::string> names;
+  for (const GameFile& file : kGameFiles) {
+    if (file.kind == kind) names.push_back(std::string(file.path).substr(folder.size()));
+  }
+  return names;
+}
+
 // ---------------------------------------------------------------- pictures
 
 // What a picture's alpha channel must show.
@@ -58,66 +68,31 @@ void PrintTo(const PictureCase& picture, std::ostream* os) {
   *os << picture.file;
 }
 
-std::vector<PictureCase> pictureCases() {
-  std::vector<PictureCase> cases = {
-      // Status pictures (520, 340) and overlays (60, 200), drawn at their own size.
-      {"endGame.tga", 260, 160, Alpha::any},
-      {"playing.tga", 260, 160, Alpha::any},
-      {"paused.tga", 260, 160, Alpha::any},
-      {"startImg.tga", 260, 160, Alpha::any},
-      {"new_high_score.tga", 400, 200, Alpha::any},
-      {"end_game_instructions.tga", 400, 200, Alpha::any},
-      {"get_ready.tga", 400, 200, Alpha::any},
-      {"begin.tga", 400, 200, Alpha::any},
-      // Window furniture and panels.
-      {"logo.tga", 260, 55, Alpha::any},
-      {"vertBorder.tga", 20, 800, Alpha::any},
-      {"horzBorder.tga", 800, 20, Alpha::any},
-      {"cloud_background.tga", 500, 500, Alpha::any},
-      {"textTypeArea.tga", 760, 60, Alpha::any},
-      {"options.tga", 260, 40, Alpha::any},
-      {"options_open.tga", 260, 300, Alpha::any},
-      {"help.tga", 260, 40, Alpha::any},
-      {"help_open.tga", 260, 40, Alpha::any},
-      {"help_instructions.tga", 480, 480, Alpha::any},
-      {"about.tga", 260, 40, Alpha::any},
-      {"about_open.tga", 260, 250, Alpha::any},
-      {"marker_left.tga", 10, 17, Alpha::seeThrough},
-      {"marker_right.tga", 10, 17, Alpha::seeThrough},
-      {"selected.tga", 20, 15, Alpha::seeThrough},
-      // Score bar.
-      {"score.tga", 260, 25, Alpha::any},
-      {"high_score.tga", 260, 25, Alpha::any},
-      {"num_words.tga", 260, 25, Alpha::any},
-      {"correct.tga", 260, 25, Alpha::any},
-      {"hud_bottom.tga", 260, 18, Alpha::any},
-      // Symbol tiles; the space shows only its block.
-      {"dollarsign.tga", 23, 25, Alpha::seeThrough},
-      {"exclamation.tga", 23, 25, Alpha::seeThrough},
-      {"hashtag.tga", 23, 25, Alpha::seeThrough},
-      {"minussign.tga", 23, 25, Alpha::seeThrough},
-      {"plussign.tga", 23, 25, Alpha::seeThrough},
-      {"percentsign.tga", 23, 25, Alpha::seeThrough},
-      {"equal.tga", 23, 25, Alpha::seeThrough},
-      {"question.tga", 23, 25, Alpha::seeThrough},
-      {"space.tga", 23, 25, Alpha::empty},
-      {"period.tga", 23, 25, Alpha::seeThrough},
+// The tiles, the markers, the check mark and the explosion are drawn over
+// other pictures and must let them show through; the space tile shows nothing.
+Alpha alphaOf(GameFileId id) {
+  const auto within = [id](GameFileId first, GameFileId last) {
+    return static_cast<std::size_t>(first) <= static_cast<std::size_t>(id) &&
+           static_cast<std::size_t>(id) <= static_cast<std::size_t>(last);
   };
-  for (const char* colour : {"red", "blue", "green", "yellow", "purple", "white", "orange"}) {
-    cases.push_back({std::string(colour) + "_block.tga", 23, 25, Alpha::any});
+  if (id == GameFileId::spaceTile) return Alpha::empty;
+  if (within(GameFileId::hitFrame00, GameFileId::hitFrame11) ||
+      within(GameFileId::digit0, GameFileId::period) ||
+      within(GameFileId::markerLeft, GameFileId::checkMark)) {
+    return Alpha::seeThrough;
   }
-  for (char d = '0'; d <= '9'; ++d) {
-    cases.push_back({std::string("num") + d + ".tga", 23, 25, Alpha::seeThrough});
-  }
-  for (char c = 'a'; c <= 'z'; ++c) {
-    cases.push_back({std::string(1, c) + ".tga", 23, 25, Alpha::seeThrough});
-  }
-  for (int i = 0; i < 12; ++i) {
-    const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
-    cases.push_back({"hit_" + number + ".tga", 64, 64, Alpha::seeThrough});
-  }
-  for (int i = 1; i <= 6; ++i) {
-    cases.push_back({"cursor0" + std::to_string(i) + ".tga", 18, 2, Alpha::any});
+  return Alpha::any;
+}
+
+// Every picture in the game's table of files, at the size the table gives.
+std::vector<PictureCase> pictureCases() {
+  std::vector<PictureCase> cases;
+  for (std::size_t i = 0; i < kGameFileCount; ++i) {
+    const GameFile& file = kGameFiles[i];
+    if (file.kind != FileKind::picture) continue;
+    const std::string path = file.path;
+    cases.push_back({path.substr(path.find('/') + 1), file.width, file.height,
+                     alphaOf(static_cast<GameFileId>(i))});
   }
   return cases;
 }
@@ -215,10 +190,10 @@ bool parseWav(const std::vector<std::uint8_t>& b, WavInfo& info) {
   return true;
 }
 
-class CommittedEffect : public ::testing::TestWithParam<const char*> {};
+class CommittedEffect : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CommittedEffect, IsShortQuietEndedPcmWave) {
-  const std::string file = std::string("sounds/") + GetParam();
+  const std::string file = std::string("sounds/") + GetParam();  // as the table names it
   const std::vector<std::uint8_t> bytes = readAsset(file);
   ASSERT_FALSE(bytes.empty()) << file << " is missing";
   WavInfo wav;
@@ -246,14 +221,13 @@ TEST_P(CommittedEffect, IsShortQuietEndedPcmWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AssetSet, CommittedEffect,
-                         ::testing::Values("score_sound.wav", "explode.wav", "lost_points.wav",
-                                           "option_select.wav"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
+                         ::testing::ValuesIn(filesOfKind(FileKind::effect, "sounds/")),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
                            return caseName(info.param);
                          });
 
 TEST(CommittedMusic, IsAnMp3Stream) {
-  const std::vector<std::uint8_t> bytes = readAsset("sounds/background_music.mp3");
+  const std::vector<std::uint8_t> bytes = readAsset(gameFilePath(GameFileId::backgroundMusic));
   ASSERT_GE(bytes.size(), 4u) << "background_music.mp3 is missing or empty";
   const bool id3 = std::memcmp(bytes.data(), "ID3", 3) == 0;
   const bool frameSync = bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
@@ -298,7 +272,7 @@ std::vector<Category> readCategories(const std::string& text) {
 }
 
 std::string wordsText() {
-  const std::vector<std::uint8_t> bytes = readAsset("words.txt");
+  const std::vector<std::uint8_t> bytes = readAsset(gameFilePath(GameFileId::wordList));
   return std::string(bytes.begin(), bytes.end());
 }
 

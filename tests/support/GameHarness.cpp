@@ -7,70 +7,38 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "base/GameFiles.h"
+
 namespace fs = std::filesystem;
 
 std::vector<std::string> gameImagePaths() {
-  std::vector<std::string> paths = {"endGame",
-                                    "playing",
-                                    "paused",
-                                    "startImg",
-                                    "new_high_score",
-                                    "end_game_instructions",
-                                    "get_ready",
-                                    "begin",
-                                    "red_block",
-                                    "blue_block",
-                                    "green_block",
-                                    "yellow_block",
-                                    "purple_block",
-                                    "white_block",
-                                    "orange_block",
-                                    "dollarsign",
-                                    "exclamation",
-                                    "hashtag",
-                                    "minussign",
-                                    "plussign",
-                                    "percentsign",
-                                    "equal",
-                                    "question",
-                                    "space",
-                                    "period",
-                                    "logo",
-                                    "vertBorder",
-                                    "horzBorder",
-                                    "cloud_background",
-                                    "textTypeArea",
-                                    "options",
-                                    "options_open",
-                                    "help",
-                                    "help_open",
-                                    "help_instructions",
-                                    "about",
-                                    "about_open",
-                                    "marker_left",
-                                    "marker_right",
-                                    "selected",
-                                    "score",
-                                    "high_score",
-                                    "num_words",
-                                    "correct",
-                                    "hud_bottom"};
-  for (int i = 0; i < 12; ++i) paths.push_back((i < 10 ? "hit_0" : "hit_") + std::to_string(i));
-  for (int i = 1; i <= 6; ++i) paths.push_back("cursor0" + std::to_string(i));
-  for (char d = '0'; d <= '9'; ++d) paths.push_back(std::string("num") + d);
-  for (char c = 'a'; c <= 'z'; ++c) paths.push_back(std::string(1, c));
-  for (std::string& p : paths) p = "images/" + p + ".tga";
+  std::vector<std::string> paths;
+  for (const GameFile& file : kGameFiles) {
+    if (file.kind == FileKind::picture) paths.emplace_back(file.path);
+  }
   return paths;
 }
 
 void writeGameFiles(const fs::path& dir, const std::string& words, const std::string& highScore) {
   for (const std::string& image : gameImagePaths()) writeTga(dir / image, 4, 4, 10, 20, 30);
-  for (const char* effect : {"score_sound", "explode", "lost_points", "option_select"}) {
-    writeWav(dir / "sounds" / (std::string(effect) + ".wav"));
+  for (const GameFile& file : kGameFiles) {
+    switch (file.kind) {
+      case FileKind::effect:
+        writeWav(dir / file.path);
+        break;
+      case FileKind::music:
+        writeText(dir / file.path, "not decoded without a device");
+        break;
+      case FileKind::wordList:
+        writeText(dir / file.path, words);
+        break;
+      case FileKind::highScore:
+        writeText(dir / file.path, highScore);
+        break;
+      case FileKind::picture:
+        break;
+    }
   }
-  writeText(dir / "sounds" / "background_music.mp3", "not decoded without a device");
-  writeText(dir / "words.txt", words);
-  writeText(dir / "high.txt", highScore);
 }
 
 void initEvents() {

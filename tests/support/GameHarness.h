@@ -11,7 +11,7 @@
 #include "ScratchFiles.h"
 #include "platform/Keyboard.h"
 #include "shell/Game.h"
-#include "shell/Host.h"
+#include "base/Host.h"
 #include "shell/SoundCues.h"
 
 class FakeHost : public Host {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/Draw.h"
-#include "platform/QuadFlattener.h"
-#include "platform/SheetSpace.h"
-#include "platform/VisibleQuads.h"
+#include "platform/gl/QuadFlattener.h"
+#include "platform/gl/SheetSpace.h"
+#include "platform/gl/VisibleQuads.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Host.h"
+#include "base/Host.h"
 
 struct SDL_Window;
 

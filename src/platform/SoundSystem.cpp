@@ -1,4 +1,4 @@
-#include "shell/SoundSystem.h"
+#include "platform/SoundSystem.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

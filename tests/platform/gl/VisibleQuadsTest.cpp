@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/VisibleQuads.h"
+#include "platform/gl/VisibleQuads.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/SheetSpace.h"
+#include "platform/gl/SheetSpace.h"
 
 #include <algorithm>
 

@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/SheetSpace.h"
-#include "platform/VisibleQuads.h"
+#include "platform/gl/SheetSpace.h"
+#include "platform/gl/VisibleQuads.h"
 
 // a * b / 255 for bytes as an 8-bit colour buffer blends: a geometric series
 // with one rounding, which rounds 24 of the 65,536 products down where exact

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/QuadFlattener.h"
+#include "platform/gl/QuadFlattener.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "GameHarness.h"
-#include "shell/SoundSystem.h"
+#include "platform/SoundSystem.h"
 
 namespace {
 

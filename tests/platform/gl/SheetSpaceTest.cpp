@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/SheetSpace.h"
+#include "platform/gl/SheetSpace.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/VisibleQuads.h"
+#include "platform/gl/VisibleQuads.h"
 
 #include <algorithm>
 #include <cstring>

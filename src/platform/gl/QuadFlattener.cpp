@@ -1,4 +1,4 @@
-#include "platform/QuadFlattener.h"
+#include "platform/gl/QuadFlattener.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,0 +1,153 @@
+#pragma once
+// Every file the game loads, in one table: its path in the working folder,
+// what kind of file it is and, for a picture, the size it is made and drawn
+// at. Start-up, the objects that load their own pictures, the tests and the
+// asset checks all read their paths from here.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+enum class FileKind {
+  effect,     // a WAV sound effect
+  music,      // the looping MP3 stream
+  wordList,   // words.txt
+  highScore,  // high.txt, also written
+  picture,    // a TGA picture
+};
+
+struct GameFile {
+  const char* path;  // relative to the working folder
+  FileKind kind;
+  std::int32_t width;   // a picture's pixels, as drawn: stretched only for the borders and
+  std::int32_t height;  // a word's block (23 per letter); 0 for other files
+};
+
+// The table's rows, in the order a run first loads them: the sounds, the two
+// data files, then the pictures as start-up and the objects it builds load
+// them. Numbered groups are consecutive rows: nthFile(GameFileId::hitFrame00, 3)
+// is hit_03.
+enum class GameFileId : std::size_t {
+  scoreSound,
+  explodeSound,
+  lostPointsSound,
+  optionSelectSound,
+  backgroundMusic,
+  wordList,
+  highScore,
+  endGameImage,
+  playingImage,
+  pausedImage,
+  startImage,
+  newHighScoreImage,
+  endGameInstructionsImage,
+  getReadyImage,
+  beginImage,
+  hitFrame00,
+  hitFrame01,
+  hitFrame02,
+  hitFrame03,
+  hitFrame04,
+  hitFrame05,
+  hitFrame06,
+  hitFrame07,
+  hitFrame08,
+  hitFrame09,
+  hitFrame10,
+  hitFrame11,
+  redBlock,
+  blueBlock,
+  greenBlock,
+  yellowBlock,
+  purpleBlock,
+  whiteBlock,
+  orangeBlock,
+  digit0,
+  digit1,
+  digit2,
+  digit3,
+  digit4,
+  digit5,
+  digit6,
+  digit7,
+  digit8,
+  digit9,
+  letterA,
+  letterB,
+  letterC,
+  letterD,
+  letterE,
+  letterF,
+  letterG,
+  letterH,
+  letterI,
+  letterJ,
+  letterK,
+  letterL,
+  letterM,
+  letterN,
+  letterO,
+  letterP,
+  letterQ,
+  letterR,
+  letterS,
+  letterT,
+  letterU,
+  letterV,
+  letterW,
+  letterX,
+  letterY,
+  letterZ,
+  dollarSign,
+  exclamation,
+  hashtag,
+  minusSign,
+  plusSign,
+  percentSign,
+  equalSign,
+  questionMark,
+  spaceTile,
+  period,
+  scoreLabel,
+  highScoreLabel,
+  wordCountLabel,
+  correctCountLabel,
+  scoreBarBottom,
+  cursor1,
+  cursor2,
+  cursor3,
+  cursor4,
+  cursor5,
+  cursor6,
+  logo,
+  vertBorder,
+  horzBorder,
+  cloudBackground,
+  textTypeArea,
+  optionsButton,
+  optionsOpenPanel,
+  helpButton,
+  helpOpenButton,
+  helpInstructions,
+  aboutButton,
+  aboutOpenPanel,
+  markerLeft,
+  markerRight,
+  checkMark,
+};
+
+constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::checkMark) + 1;
+
+extern const std::array<GameFile, kGameFileCount> kGameFiles;
+
+inline const GameFile& gameFile(GameFileId id) {
+  return kGameFiles[static_cast<std::size_t>(id)];
+}
+
+inline const char* gameFilePath(GameFileId id) {
+  return gameFile(id).path;
+}
+
+// The row n places after first, within one numbered group.
+inline GameFileId nthFile(GameFileId first, std::size_t n) {
+  return static_cast<GameFileId>(static_cast<std::size_t>(first) + n);
+}
