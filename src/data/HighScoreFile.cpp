@@ -1,3 +1,4 @@
+// Reading high.txt, and saving it so that a crash never loses the record.
 #include "data/HighScoreFile.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Reading words.txt into its lines and the start of each category.
 #include "data/WordList.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Flip-book animation: frame ranges stepped by elapsed time.
 #include "objects/Animation.h"
 
 #include <cmath>

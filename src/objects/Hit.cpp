@@ -1,3 +1,4 @@
+// The explosion left where a word was typed or blown up.
 #include "objects/Hit.h"
 
 #include <cstddef>

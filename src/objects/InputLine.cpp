@@ -1,3 +1,4 @@
+// The typed text as letter tiles along the typing area, with its blinking cursor.
 #include "objects/InputLine.h"
 
 #include "base/GameFiles.h"

@@ -1,3 +1,4 @@
+// The drawable, movable base of falling words and explosions.
 #include "objects/Sprite.h"
 
 #include <cmath>

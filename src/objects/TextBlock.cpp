@@ -1,3 +1,4 @@
+// A falling word: its coloured block, its letter tiles and its fall.
 #include "objects/TextBlock.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Draining SDL's events into one frame's key releases, click and panel buttons.
 #include "platform/InputSnapshot.h"
 
 #include <SDL.h>

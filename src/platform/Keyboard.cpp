@@ -1,3 +1,4 @@
+// SDL's key names and the scancodes the game steers by.
 #include "platform/Keyboard.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Our sound layer on SDL2_mixer: overlapping effects, a looping stream, silence without a device.
 #include "platform/SoundSystem.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Reading a TGA file into an uploaded texture, with the game's messages for pictures that fail.
 #include "platform/TextureLoader.h"
 
 #include <cstdio>

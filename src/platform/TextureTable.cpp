@@ -1,3 +1,4 @@
+// The glyph and tile-colour textures, and the key each character is found under.
 #include "platform/TextureTable.h"
 
 #include <array>

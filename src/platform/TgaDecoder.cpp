@@ -1,3 +1,4 @@
+// TGA decoding from memory: header checks, then raw or run-length pixels into BGRA rows.
 #include "platform/TgaDecoder.h"
 
 #include <algorithm>

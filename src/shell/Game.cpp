@@ -1,18 +1,19 @@
+// Start-up in its fixed order, the frame loop and the drawing order.
 #include "shell/Game.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "base/GameFiles.h"
 #include "data/HighScoreFile.h"
+#include "platform/Failure.h"
 #include "platform/Keyboard.h"
 #include "platform/TextureLoader.h"
 
 namespace {
 
-constexpr int kStartupFailure = 1;
 constexpr int kHitFrameCount = 12;
 // The cursor steps by a fixed amount per updating frame, not by frame time.
 constexpr float kCursorStep = 0.001f;
@@ -37,16 +38,16 @@ int Game::startUp() {
   std::ifstream in;
   const char* wordFile = gameFilePath(GameFileId::wordList);
   if (!openTextFile(in, wordFile)) {
-    std::printf("Error opening word file %s ", wordFile);
-    return kStartupFailure;
+    return endWithFailure(MessageStream::out,
+                          std::string("Error opening word file ") + wordFile + " ");
   }
   wordList.readWordList(in);
   in.close();
 
   const char* highScoreFile = gameFilePath(GameFileId::highScore);
   if (!openTextFile(in, highScoreFile)) {
-    std::printf("Error opening high score file %s ", highScoreFile);
-    return kStartupFailure;
+    return endWithFailure(MessageStream::out,
+                          std::string("Error opening high score file ") + highScoreFile + " ");
   }
   loadedHighScore = readHighScore(in, highScoreInitials);
   recordToBeat = loadedHighScore;

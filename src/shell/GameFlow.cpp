@@ -1,10 +1,11 @@
 // Start screen, play, pause, game over and the saving of a new best score.
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "base/GameFiles.h"
 #include "data/HighScoreFile.h"
 #include "platform/Draw.h"
+#include "platform/Failure.h"
 #include "shell/Game.h"
 
 namespace {
@@ -68,9 +69,10 @@ bool Game::handleNewHighScore() {
   const std::string content =
       highScoreContent(gameState.highScore, gameState.initials, initialsEntered);
   if (content == lastSavedHighScore) return true;
-  if (!writeHighScoreFile(gameFilePath(GameFileId::highScore), content)) {
-    std::printf("Error opening high score file %s ", gameFilePath(GameFileId::highScore));
-    exitStatus = 1;
+  const char* highScoreFile = gameFilePath(GameFileId::highScore);
+  if (!writeHighScoreFile(highScoreFile, content)) {
+    exitStatus = endWithFailure(
+        MessageStream::out, std::string("Error opening high score file ") + highScoreFile + " ");
     return false;
   }
   lastSavedHighScore = content;

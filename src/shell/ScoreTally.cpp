@@ -1,3 +1,4 @@
+// The counts of the current game, mirrored into GameState.
 #include "shell/ScoreTally.h"
 
 void ScoreTally::addWord(std::int32_t length) {

@@ -1,3 +1,4 @@
+// When the game plays which sound, and the music that follows its option.
 #include "shell/SoundCues.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The window's furniture and the Options, Help and About panels.
 #include "ui/MenuPanel.h"
 
 #include <array>

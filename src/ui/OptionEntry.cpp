@@ -1,3 +1,4 @@
+// One clickable line of the Options panel with its check mark.
 #include "ui/OptionEntry.h"
 
 #include "base/GameFiles.h"

@@ -1,3 +1,4 @@
+// The score, best score with initials, words and correct words in the right-hand column.
 #include "ui/ScoreBar.h"
 
 #include "base/GameFiles.h"

@@ -1,3 +1,4 @@
+// Composing a word's block and letters once into one picture on a shared sheet.
 #include "platform/gl/QuadFlattener.h"
 
 #include <algorithm>

@@ -1,16 +1,17 @@
+// The real window: SDL video, the OpenGL context and its fixed state, the clock and the keys.
 #include "platform/gl/SdlHost.h"
 
 #include <GL/glew.h>
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/Draw.h"
+#include "platform/Failure.h"
 #include "platform/gl/GlDraw.h"
 
 namespace {
-
-constexpr int kStartupFailure = 1;
 
 // Waits for the display's refresh where the driver can: adaptive first, then
 // plain. Refusal (Xvfb refuses both) just leaves the loop uncapped.
@@ -36,8 +37,10 @@ void SdlHost::leaveSignalsAlone() {
 
 int SdlHost::open() {
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-    std::fprintf(stderr, "Could not initialize SDL. ErrorCode=%s\n", SDL_GetError());
-    return kStartupFailure;
+    return endWithFailure(
+        MessageStream::err,
+        std::string("Could not initialize SDL. ErrorCode=") + SDL_GetError() + "\n",
+        SdlShutDown::no);
   }
   SDL_GL_SetAttribute(SDL_GL_BUFFER_SIZE, 32);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -48,22 +51,18 @@ int SdlHost::open() {
   window = SDL_CreateWindow("Vortle", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                             kWindowWidth, kWindowHeight, SDL_WINDOW_OPENGL);
   if (!window) {
-    std::fprintf(stderr, "Could not create window. ErrorCode=%s\n", SDL_GetError());
-    SDL_Quit();
-    return kStartupFailure;
+    return endWithFailure(MessageStream::err, std::string("Could not create window. ErrorCode=") +
+                                                  SDL_GetError() + "\n");
   }
   SDL_GL_CreateContext(window);
   const GLenum glewStatus = glewInit();
   if (glewStatus != GLEW_OK) {
-    std::fprintf(stderr, "Could not initialize glew. ErrorCode=%s\n",
-                 reinterpret_cast<const char*>(glewGetErrorString(glewStatus)));
-    SDL_Quit();
-    return kStartupFailure;
+    return endWithFailure(MessageStream::err,
+                          std::string("Could not initialize glew. ErrorCode=") +
+                              reinterpret_cast<const char*>(glewGetErrorString(glewStatus)) + "\n");
   }
   if (!GLEW_VERSION_2_0) {
-    std::fprintf(stderr, "OpenGL max supported version is too low.\n");
-    SDL_Quit();
-    return kStartupFailure;
+    return endWithFailure(MessageStream::err, "OpenGL max supported version is too low.\n");
   }
   std::fprintf(stderr, "OpenGL 2.0 or greater supported: Version=%s\n",
                reinterpret_cast<const char*>(glGetString(GL_VERSION)));

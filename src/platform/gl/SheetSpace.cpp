@@ -1,3 +1,4 @@
+// Room on the shared sheets for flattened words, handed out and taken back.
 #include "platform/gl/SheetSpace.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Trimming a frame's quads to what is painted and cutting what a later opaque picture covers.
 #include "platform/gl/VisibleQuads.h"
 
 #include <algorithm>
