@@ -86,11 +86,7 @@ int Game::startUp() {
   inputLine.emplace(typedText, textureTable);
   panel.emplace(*input, gameState);
 
-  currentSecond = static_cast<std::int32_t>(host.ticks());
-  previousSecond = 0;
-  spawnCounter = 0;
-  highestSecond = INT32_MIN;
-  restartSpawnCounter = false;
+  spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);
 
   sounds.startMusic();

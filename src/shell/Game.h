@@ -18,6 +18,7 @@
 #include "platform/TextureTable.h"
 #include "shell/ScoreTally.h"
 #include "shell/SoundCues.h"
+#include "shell/SpawnTimer.h"
 #include "ui/MenuPanel.h"
 #include "ui/ScoreBar.h"
 
@@ -94,16 +95,8 @@ class Game {
   std::optional<InputLine> inputLine;
   std::optional<MenuPanel> panel;
 
-  // Spawn timer: counted seconds, not wall-clock ones.
-  std::int32_t currentSecond = 0;   // ms at start-up, then the counted second of the last step
-  std::int32_t previousSecond = 0;  // currentSecond of the step before
-  std::int32_t spawnCounter = 0;    // counted seconds since the last spawn attempt
-  // Highest count any counter step has reached. Frames that share a
-  // millisecond make the count swing between k and k+1; only a new high
-  // counts, so thousands of frames a second keep the five-second beat.
-  std::int32_t highestSecond = INT32_MIN;
-  bool restartSpawnCounter = false;  // an attempt happened this frame
-  std::int32_t spawnRoll = 0;        // 1..1001, drawn every updating frame
+  SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
+  std::int32_t spawnRoll = 0;  // 1..1001, drawn every updating frame
 
   std::vector<TextBlock> fallingWords;  // spawn order, at most kMaxWords
   std::vector<Hit> hits;                // creation order

@@ -76,10 +76,10 @@ TEST_F(GameTest, ABlockedAttemptStillRestartsTheBeat) {
   startPlaying();
   // 24 words still falling, kept apart and above the window so none lands.
   for (int i = 0; i < 24; ++i) h.addWord("CAT", 20, -3000.0f - 30.0f * i);
-  while (game().spawnCounter < 5) h.frame();
+  while (game().spawnTimer.spawnCounter < 5) h.frame();
   h.frame();
   EXPECT_EQ(game().gameState.wordCount, 0) << "no room for a 25th word";
-  EXPECT_EQ(game().spawnCounter, 0) << "the attempt restarted the count";
+  EXPECT_EQ(game().spawnTimer.spawnCounter, 0) << "the attempt restarted the count";
   EXPECT_FALSE(game().gameOver);
   game().fallingWords.pop_back();
   const std::uint32_t wait = playUntilSpawn(h, 8000);

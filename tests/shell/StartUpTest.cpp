@@ -105,5 +105,6 @@ TEST(StartUp, StateComesFromTheFilesAndTheMusicStartsLast) {
   EXPECT_EQ(h.game.hitAnimationData.frames.size(), 12u);
   EXPECT_EQ(h.game.textureTable.size(), 53u);
   ASSERT_EQ(h.played, std::vector<std::string>{"sounds/background_music.mp3"});
-  EXPECT_EQ(h.game.currentSecond, 1000) << "the spawn timer starts from the tick reading";
+  EXPECT_EQ(h.game.spawnTimer.currentSecond, 1000)
+      << "the spawn timer starts from the tick reading";
 }

@@ -1,0 +1,64 @@
+// The falling-word pass: each word falls, lands on the floor or the pile, and
+// is destroyed when its text is typed or the special word is; then the
+// removal that scores what was destroyed.
+#include <algorithm>
+
+#include "shell/Game.h"
+
+namespace {
+
+constexpr const char* kSpecialWord = "VORTLE";
+
+// Whole pixels, edges included: touching counts as landing.
+bool boxesTouch(const TextBlock& a, const TextBlock& b) {
+  return a.AABB.x <= b.AABB.x + b.AABB.w && a.AABB.x + a.AABB.w >= b.AABB.x &&
+         a.AABB.y <= b.AABB.y + b.AABB.h && a.AABB.y + a.AABB.h >= b.AABB.y;
+}
+
+}  // namespace
+
+void Game::updateFallingWords() {
+  for (std::size_t i = 0; i < fallingWords.size(); ++i) {
+    TextBlock& word = fallingWords[i];
+    if (!word.isDead) word.update(motionSeconds());
+    if (!word.moving) continue;
+    showGetReady = false;
+    for (std::size_t j = i; j-- > 0;) {
+      if (boxesTouch(word, fallingWords[j])) {
+        word.moving = false;
+        break;
+      }
+    }
+    if (!word.isDead && typedText == word.word) {
+      word.isDead = true;
+      sounds.playWordTyped();
+      hits.emplace_back(word.AABB.x, word.AABB.y, hitAnimationData);
+      typedText.clear();
+    }
+    if (typedText == kSpecialWord) {
+      hits.emplace_back(word.AABB.x, word.AABB.y, hitAnimationData);
+      specialWordUsed = true;
+      word.isDead = true;
+      sounds.playSpecialWord();
+      typedText.clear();
+    }
+  }
+}
+
+void Game::removeDestroyed() {
+  for (const TextBlock& word : fallingWords) {
+    if (!word.isDead) continue;
+    const auto length = static_cast<std::int32_t>(word.word.size());
+    if (specialWordUsed) {
+      scoreTally.chargeSpecialWord(length);
+    } else {
+      scoreTally.addWord(length);
+    }
+  }
+  fallingWords.erase(std::remove_if(fallingWords.begin(), fallingWords.end(),
+                                    [](const TextBlock& word) { return word.isDead; }),
+                     fallingWords.end());
+  hits.erase(
+      std::remove_if(hits.begin(), hits.end(), [](const Hit& hit) { return hit.isFinished; }),
+      hits.end());
+}

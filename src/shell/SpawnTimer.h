@@ -1,0 +1,30 @@
+#pragma once
+// The beat words spawn on: seconds of unpaused play, counted from the clock
+// in the frames that update the game.
+#include <cstdint>
+
+class SpawnTimer {
+ public:
+  // Counted seconds between two spawn attempts.
+  static constexpr std::int32_t kSecondsPerAttempt = 5;
+
+  // At start-up: the tick reading in ms stands in for the first count, and
+  // nothing is counted yet.
+  void start(std::uint32_t ticksMs);
+  // A spawn attempt is due in this updating frame.
+  bool attemptDue() const { return spawnCounter == kSecondsPerAttempt; }
+  // The attempt happened, whether or not a word could be placed.
+  void markAttempt() { restartSpawnCounter = true; }
+  // The counter step that closes every updating frame: after an attempt the
+  // count starts again; otherwise a new counted second may be counted.
+  void step(std::uint32_t ticksMs, float frameSeconds);
+
+  std::int32_t currentSecond = 0;    // ms at start-up, then the counted second of the last step
+  std::int32_t previousSecond = 0;   // currentSecond of the step before; 0 at start-up
+  std::int32_t spawnCounter = 0;     // counted seconds since the last attempt; 0 at start-up
+  bool restartSpawnCounter = false;  // an attempt happened this frame; set by markAttempt
+  // Highest count any step has reached. Frames that share a millisecond make
+  // the count swing between k and k+1; only a new high counts, so thousands
+  // of frames a second keep the five-second beat.
+  std::int32_t highestSecond = INT32_MIN;
+};
