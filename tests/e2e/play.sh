@@ -77,9 +77,9 @@ normal_game() {
 }
 
 # press_left_until SHOT_NAME STATUS: Left, until the status picture is STATUS.
-# Held Left toggles the pause once unless a frame takes longer than the key's
-# 20 ms guard, which a loaded machine can cause; then it toggles again and
-# the press is repeated. A game that never toggles still fails.
+# A press of Left toggles the pause once however slow the frames; a press so
+# short on a loaded machine that no frame saw it held is repeated. A game that
+# never toggles still fails.
 press_left_until() {
   local try
   for try in 1 2 3 4; do
