@@ -32,6 +32,9 @@ void setFixedGlState() {
 // The window manager's frame around a window, left + right and top + bottom;
 // zero where there is none or SDL cannot tell.
 void frameSize(SDL_Window* window, std::int32_t& width, std::int32_t& height) {
+  // A window manager puts its frame round the window before showing it, but
+  // SDL learns the frame's size from an event it has not read yet.
+  SDL_PumpEvents();
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
     top = left = bottom = right = 0;
