@@ -289,6 +289,24 @@ auto_scale() {
   auto_scale_on 1600x1220 openbox 800x600
 }
 
+# Window options the game cannot use stop it with one usage line and status
+# 2, before SDL starts: with no display at all, opening a window would fail
+# with status 1 instead.
+refused_window_options() {
+  local args status
+  for args in "--scale 5" "--scale" "--scale=1.5" "--scale 2 --fullscreen" "--fullscreen --fullscreen"; do
+    status=0
+    # shellcheck disable=SC2086
+    (cd "$CASE_DIR" && env -u DISPLAY "$VORTLE" $args >out 2>err) || status=$?
+    expect_eq "status of vortle $args" 2 "$status"
+    expect_eq "lines on stderr of vortle $args" 1 "$(wc -l <"$CASE_DIR/err")"
+    grep -q '^vortle: .*; usage: vortle \[--scale N|auto | --fullscreen' "$CASE_DIR/err" ||
+      fail "no usage line for vortle $args" "$(cat "$CASE_DIR/err")"
+    expect_eq "stdout of vortle $args" "" "$(cat "$CASE_DIR/out")"
+  done
+}
+
+run_case refused_window_options refused_window_options
 run_case scale_2_panels_and_picture scale_2_panels_and_picture
 run_case scale_2_typing scale_2_typing
 run_case fullscreen_letterboxed fullscreen_letterboxed

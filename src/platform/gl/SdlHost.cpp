@@ -75,6 +75,7 @@ int SdlHost::open(const WindowMode& mode) {
                                                   SDL_GetError() + "\n");
   }
   if (mode.autoScale && !mode.fullscreen) growToFit();
+  if (scale > 1) warnIfTooBig(scale);
   SDL_GL_CreateContext(window);
   const GLenum glewStatus = glewInit();
   if (glewStatus != GLEW_OK) {
@@ -117,6 +118,20 @@ void SdlHost::growToFit() {
   SDL_SetWindowSize(window, kWindowWidth * scale, kWindowHeight * scale);
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                         SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+void SdlHost::warnIfTooBig(std::int32_t scale) {
+  // The window opens as asked all the same: a window manager may shrink it,
+  // and the picture then fits whatever size it gets.
+  const int display = SDL_GetWindowDisplayIndex(window);
+  SDL_Rect usable{};
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  if (kWindowWidth * scale <= usable.w && kWindowHeight * scale <= usable.h) return;
+  std::fprintf(stderr,
+               "A window of %d x %d is larger than the %d x %d usable pixels of display %d; "
+               "--scale auto picks the largest that fits.\n",
+               static_cast<int>(kWindowWidth * scale), static_cast<int>(kWindowHeight * scale),
+               usable.w, usable.h, display);
 }
 
 void SdlHost::fitPicture() {

@@ -30,6 +30,8 @@ class SdlHost : public Host {
  private:
   // --scale auto: the largest whole factor the window's display holds.
   void growToFit();
+  // Says so on stderr when a --scale window is larger than its display.
+  void warnIfTooBig(std::int32_t scale);
   // Points the viewport at the picture's place when the window's size changed.
   void fitPicture();
   bool fitted = false;
