@@ -28,8 +28,9 @@ struct CommandLine {
 // Reads the arguments after the program's name. Options may come in any
 // order; when several are given, --help wins over --version, and that over
 // --check-words; --scale and --fullscreen only shape the game's window and
-// may come with any of them, but not with each other. FILE is the argument after --check-words
-// unless it starts with '-' (a file named so can be given as --check-words=FILE or ./-name).
+// may come with any of them, but not with each other. FILE is the argument
+// after --check-words unless it starts with '-' (a file named so can be given
+// as --check-words=FILE or ./-name).
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // "vortle 1.2.3".
