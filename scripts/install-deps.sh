@@ -11,6 +11,8 @@ packages=(
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind time
   # end-to-end: a screen without a display, Mesa's software OpenGL, input and screenshots
   xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri
+  # a window manager on the test screen, which carries out fullscreen
+  openbox
   # faster game clock, audio analysis
   faketime sox
   # a large real word list for the word-list tests

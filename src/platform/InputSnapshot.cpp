@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "platform/WindowFit.h"
+
 namespace {
 
 // Inclusive hot spots of the three buttons, inside their 260 x 40 pictures.
@@ -17,6 +19,19 @@ constexpr HotSpot kAboutButton{530, 312, 622, 329};
 constexpr HotSpot kHelpButton{530, 269, 613, 288};
 
 constexpr int kSlotCount = 128;
+
+// How the picture sits in the window a click came from: scaled, or
+// letterboxed in fullscreen. Asked at each click rather than kept, so a window
+// the window manager has just resized is measured as it is now. An event with
+// no window (one a test pushed) is in game pixels already.
+bool fitOfWindow(std::uint32_t windowId, WindowFit& fit) {
+  SDL_Window* window = SDL_GetWindowFromID(windowId);
+  if (window == nullptr) return false;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  fit = WindowFit::forWindow(width, height);
+  return true;
+}
 
 }  // namespace
 
@@ -77,7 +92,12 @@ void InputSnapshot::pollInput() {
         releasedSlots.push_back(slot);
       }
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-      handleClick(event.button.x, event.button.y);
+      WindowFit fit;
+      if (fitOfWindow(event.button.windowID, fit)) {
+        handleWindowClick(fit, event.button.x, event.button.y);
+      } else {
+        handleClick(event.button.x, event.button.y);
+      }
     }
     // Everything else, the window's close request included, is dropped: the
     // game is left with Escape.
@@ -104,6 +124,13 @@ void InputSnapshot::handleClick(std::int32_t x, std::int32_t y) {
     gameState->helpOpen = helpOpen;
     gameState->playSelectSound = true;
   }
+}
+
+void InputSnapshot::handleWindowClick(const WindowFit& fit, std::int32_t x, std::int32_t y) {
+  std::int32_t gameX = 0, gameY = 0;
+  // A press on a black bar is no click at all: it neither hits a button nor
+  // counts as the latest click an open Options panel reads.
+  if (fit.toGame(x, y, gameX, gameY)) handleClick(gameX, gameY);
 }
 
 void InputSnapshot::clearFrameInput() {

@@ -6,6 +6,8 @@
 
 #include "base/GameState.h"
 
+struct WindowFit;
+
 // What the player did this frame: key releases by character, the latest left
 // click, and which of the Options, About and Help panels is open.
 class InputSnapshot {
@@ -29,7 +31,7 @@ class InputSnapshot {
   // room for kReleasesPerFrame is reserved so a frame does not allocate.
   std::vector<std::int32_t> releasedSlots;
   bool mouseClicked = false;  // a left press was taken this frame
-  std::int32_t mouseX = 0;    // window pixels of the latest left press
+  std::int32_t mouseX = 0;    // game pixels (800 x 600) of the latest left press
   std::int32_t mouseY = 0;
   bool optionsOpen = false;            // true exactly when optionsClickCount is odd
   bool aboutOpen = false;              // true exactly when aboutClickCount is odd
@@ -40,6 +42,9 @@ class InputSnapshot {
 
   // The slot a released key counts under, or -1 for a key that types nothing.
   static int slotForKey(std::int32_t keyCode, bool shiftHeld);
-  // One left press at window pixel (x, y): the button hot spots.
+  // One left press at game pixel (x, y): the button hot spots.
   void handleClick(std::int32_t x, std::int32_t y);
+  // One left press at window pixel (x, y) of a window the picture is fitted
+  // into: mapped back into game pixels, or dropped when it is on a black bar.
+  void handleWindowClick(const WindowFit& fit, std::int32_t x, std::int32_t y);
 };

@@ -1,6 +1,8 @@
 // The command line: which options there are, how they are read, and what --help says.
 #include "shell/CommandLine.h"
 
+#include "platform/WindowFit.h"
+
 #ifndef VORTLE_VERSION
 #define VORTLE_VERSION "unknown"
 #endif
@@ -8,7 +10,22 @@
 namespace {
 
 constexpr const char* kCheckWords = "--check-words";
-constexpr const char* kUsage = "usage: vortle [--help | --version | --check-words [FILE]]";
+constexpr const char* kScale = "--scale";
+constexpr const char* kUsage =
+    "usage: vortle [--scale N|auto | --fullscreen | --help | --version | --check-words [FILE]]";
+
+// The value of --scale: a whole factor of 1 to 4, or auto. False for anything else.
+bool readScale(const std::string& value, WindowMode& window) {
+  if (value == "auto") {
+    window.autoScale = true;
+    return true;
+  }
+  if (value.size() == 1 && value[0] >= '1' && value[0] <= '0' + WindowFit::kMaxScale) {
+    window.scale = value[0] - '0';
+    return true;
+  }
+  return false;
+}
 
 bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
@@ -21,6 +38,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool help = false;
   bool version = false;
   bool checkWords = false;
+  bool scaled = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -45,10 +63,36 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         line.refusal = "--check-words was given an empty file name";
         break;
       }
+    } else if (arg == kScale || startsWith(arg, std::string(kScale) + "=")) {
+      if (scaled) {
+        line.refusal = "--scale is given twice";
+        break;
+      }
+      scaled = true;
+      std::string value;
+      if (arg != kScale) {
+        value = arg.substr(std::string(kScale).size() + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      }
+      if (!readScale(value, line.window)) {
+        line.refusal = "--scale takes 1, 2, 3, 4 or auto, not '" + value + "'";
+        break;
+      }
+    } else if (arg == "--fullscreen") {
+      if (line.window.fullscreen) {
+        line.refusal = "--fullscreen is given twice";
+        break;
+      }
+      line.window.fullscreen = true;
     } else {
       line.refusal = "unknown argument '" + arg + "'";
       break;
     }
+  }
+  // Fullscreen picks its own factor: a window size as well would say two things.
+  if (line.refusal.empty() && scaled && line.window.fullscreen) {
+    line.refusal = "--scale and --fullscreen cannot be used together";
   }
   if (!line.refusal.empty()) {
     line.action = CommandLine::Action::refuse;
@@ -71,9 +115,13 @@ std::string helpText() {
          "\n"
          "\n"
          "Vortle: type the falling words before the pile reaches the top.\n"
-         "With no options the game starts. It reads its pictures, sounds, words.txt\n"
-         "and high.txt from the folder it runs in.\n"
+         "With no options the game starts in an 800 x 600 window. It reads its\n"
+         "pictures, sounds, words.txt and high.txt from the folder it runs in.\n"
          "\n"
+         "  --scale N             play in a window N times as wide and tall, N = 1 to 4\n"
+         "  --scale auto          the largest N whose window fits the display\n"
+         "  --fullscreen          fill the display, the picture as large as fits,\n"
+         "                        with black bars beside or above and below it\n"
          "  --check-words [FILE]  check a word list (words.txt when no FILE is given)\n"
          "                        and report, by line, whatever would surprise a player;\n"
          "                        exit status 0 when it plays as intended, 1 otherwise\n"

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/WindowMode.h"
+
 struct CommandLine {
   enum class Action {
-    play,        // no options: the game as it always was
+    play,        // no options, or only --scale / --fullscreen: the game
     help,        // --help / -h: what the options are, on stdout
     version,     // --version: the name and version, on stdout
     checkWords,  // --check-words [FILE]: report what would surprise a player
@@ -17,14 +19,18 @@ struct CommandLine {
   // The list --check-words reads; "words.txt" of the working folder unless named.
   std::string wordsFile = "words.txt";
   bool wordsFileNamed = false;
+  // The window to play in: 800 x 600 unless --scale or --fullscreen says otherwise.
+  WindowMode window;
   // Why the arguments were refused, for the usage line.
   std::string refusal;
 };
 
 // Reads the arguments after the program's name. Options may come in any
 // order; when several are given, --help wins over --version, and that over
-// --check-words. FILE is the argument after --check-words unless it starts
-// with '-' (a file named so can be given as --check-words=FILE or ./-name).
+// --check-words; --scale and --fullscreen only shape the game's window and
+// may come with any of them, but not with each other. FILE is the argument
+// after --check-words unless it starts with '-' (a file named so can be given
+// as --check-words=FILE or ./-name).
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // "vortle 1.2.3".

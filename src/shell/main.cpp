@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   sounds.loadSounds();
 
   SdlHost host;
-  if (const int status = host.open()) return status;
+  if (const int status = host.open(line.window)) return status;
 
   Game game(host, sounds);
   int status = game.startUp();

@@ -155,11 +155,17 @@ options() {
   run_command "$CASE_DIR/help" --help
   expect_eq "--help status" 0 "$STATUS"
   grep -q -- '--check-words \[FILE\]' "$CASE_DIR/help.out" || fail "--help does not show --check-words" "$(cat "$CASE_DIR/help.out")"
-  run_command "$CASE_DIR/bogus" --fullscreen
+  grep -q -- '--scale auto' "$CASE_DIR/help.out" || fail "--help does not show --scale auto" "$(cat "$CASE_DIR/help.out")"
+  run_command "$CASE_DIR/bogus" --full-screen
   expect_eq "status of an unknown option" 2 "$STATUS"
   expect_eq "lines on stderr for an unknown option" 1 "$(wc -l <"$CASE_DIR/bogus.err")"
   grep -q '^vortle: .*usage: vortle' "$CASE_DIR/bogus.err" || fail "no usage line" "$(cat "$CASE_DIR/bogus.err")"
   expect_eq "stdout of an unknown option" "" "$(cat "$CASE_DIR/bogus.out")"
+  # The command hands --scale and its value to the game, which refuses this one.
+  run_command "$CASE_DIR/scale" --scale 9
+  expect_eq "status of --scale 9" 2 "$STATUS"
+  grep -q "^vortle: --scale takes 1, 2, 3, 4 or auto, not '9'" "$CASE_DIR/scale.err" ||
+    fail "no usage line naming the 9" "$(cat "$CASE_DIR/scale.err")"
 
   # XDG_DATA_HOME is where the folder goes; no FILE checks the player's list.
   run_command "$CASE_DIR/own" --check-words
@@ -180,7 +186,19 @@ options() {
   done
 }
 
+# The installed command opens the game at --scale 2 in a 1600 x 1200 window.
+scaled_launch() {
+  local home=$CASE_DIR/home
+  mkdir -p "$home"
+  GAME_ARGS=(--scale 2)
+  start_game "$CASE_DIR" "HOME=$home"
+  GAME_ARGS=()
+  expect_eq "window size of the installed game at --scale 2" 1600x1200 "$(window_size)"
+  quit_game
+}
+
 run_case first_and_second_launch first_and_second_launch
 run_case two_players two_players
 run_case options options
+run_case scaled_launch scaled_launch
 e2e_finish

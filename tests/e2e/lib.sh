@@ -25,6 +25,9 @@ WIN_H=600
 # Bytes per second of the disk audio driver: 44100 Hz, 16-bit, stereo.
 AUDIO_BYTES_PER_SECOND=176400
 
+# Arguments every start_game passes to the game; none unless a case sets them.
+GAME_ARGS=()
+
 E2E_FAILED=()
 E2E_PASSED=0
 E2E_GAMES=0
@@ -71,9 +74,10 @@ e2e_init() {
   E2E_STARTED=$(date +%s)
 }
 
-# One X server for the whole script (scripts/xvfb.sh).
+# One X server for the whole script (scripts/xvfb.sh), with a screen of
+# $E2E_SCREEN (WIDTHxHEIGHT) when the script sets it before e2e_init.
 start_xvfb() {
-  if ! xvfb_start "$E2E_TMP"; then
+  if ! xvfb_start "$E2E_TMP" ${E2E_SCREEN:+"$E2E_SCREEN"}; then
     echo "could not start Xvfb; last log:" >&2
     cat "$E2E_TMP"/xvfb-*.log >&2
     exit 2
@@ -240,7 +244,7 @@ start_game() {
   GAME_META=$E2E_TMP/game-$((++E2E_GAMES))-$BASHPID
   (
     cd "$GAME_DIR" || exit
-    env --default-signal=INT "${env[@]}" "$VORTLE" >stdout 2>stderr &
+    env --default-signal=INT "${env[@]}" "$VORTLE" "${GAME_ARGS[@]}" >stdout 2>stderr &
     echo $! >"$GAME_META.pid"
     wait $!
     echo $? >"$GAME_META.status"
@@ -283,9 +287,12 @@ focus_on_game() {
   [ "$(xdotool getwindowfocus 2>/dev/null)" == "$WID" ]
 }
 
+# The window's top-left corner is the game's border; where black bars
+# surround the picture, a case names a region of the picture instead in
+# $FIRST_FRAME_REGION.
 first_frame_shown() {
   shot first-frame
-  [ "$(colours "$SHOT" 20x20+0+0)" != "0 0 0" ]
+  [ "$(colours "$SHOT" "${FIRST_FRAME_REGION:-20x20+0+0}")" != "0 0 0" ]
 }
 
 game_ended() { [ -s "$GAME_META.status" ]; }
@@ -377,6 +384,35 @@ shot() {
   # import waits for a click on some window when the one asked for is gone,
   # holding the X server meanwhile: never let it wait long.
   timeout 20 import -window "$WID" "$SHOT" || fail "could not take screenshot $1 of window $WID"
+}
+
+# half_shot NAME: a screenshot of a window twice the game's size, scaled
+# down to 800 x 600 by averaging each 2 x 2 block, as $SHOT; the full-size one
+# is kept as $BIG_SHOT. The helpers above that read game pixels read it.
+half_shot() {
+  shot "$1-big"
+  BIG_SHOT=$SHOT
+  SHOT=$CASE_DIR/$1.png
+  convert "$BIG_SHOT" -filter box -resize 50% -depth 8 "$SHOT"
+}
+
+# window_size: the game window's inner size, "WIDTHxHEIGHT".
+window_size() {
+  xdotool getwindowgeometry "$WID" | awk '/Geometry:/ {print $2}'
+}
+
+# start_window_manager: openbox on this case's display, ended with the case.
+# On X11 fullscreen is carried out by the window manager; without one a
+# fullscreen window keeps its size.
+start_window_manager() {
+  command -v openbox >/dev/null || fail "missing tool: openbox (run scripts/install-deps.sh)"
+  openbox >"$CASE_DIR/openbox.log" 2>&1 &
+  HELPER_PIDS+=($!)
+  wait_until 10 "openbox to manage the screen" window_manager_running
+}
+
+window_manager_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # crop IMAGE GEOMETRY OUT: a region (WxH+X+Y) as a PNG of its own.

@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 binary=${1:?usage: run_all.sh path/to/vortle}
 failed=()
 started=$(date +%s)
-for script in startup_and_shutdown play game_over_and_best_score best_score_crash_safety panels_and_sound bad_inputs players_machines; do
+for script in startup_and_shutdown play game_over_and_best_score best_score_crash_safety panels_and_sound bad_inputs players_machines big_screens; do
   echo "== $script"
   bash "$here/$script.sh" "$binary" || failed+=("$script")
 done

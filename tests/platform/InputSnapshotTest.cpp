@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/InputSnapshot.h"
+#include "platform/WindowFit.h"
 
 namespace {
 
@@ -220,6 +221,40 @@ TEST_F(InputSnapshotTest, LeftPressOpensOnlyTheButtonWhoseHotSpotItHits) {
     EXPECT_EQ(fresh.helpOpen, c.opens == help) << at;
     EXPECT_EQ(fresh.playSelectSound, c.opens != none) << at;
     EXPECT_EQ(countedSlots(input), "") << at;
+  }
+}
+
+// Presses in a window the picture is fitted into count at the game pixel
+// under them; a press on a black bar is no click: nothing opens and the
+// Options panel has no click to read.
+TEST_F(InputSnapshotTest, PressesInABigWindowLandWhereTheButtonIsDrawn) {
+  const struct {
+    const char* what;
+    std::int32_t windowWidth, windowHeight, x, y;
+    bool clicked;
+    std::int32_t gameX, gameY;
+    bool options, help;
+  } cases[] = {
+      {"scale 2, Options' first pixel", 1600, 1200, 1054, 452, true, 527, 226, true, false},
+      {"scale 2, just left of Options", 1600, 1200, 1053, 452, true, 526, 226, false, false},
+      {"scale 3, Help's last pixel", 2400, 1800, 1841, 866, true, 613, 288, false, true},
+      {"scale 3, just below Help", 2400, 1800, 1841, 867, true, 613, 289, false, false},
+      {"1080p, Options", 1920, 1080, 1189, 407, true, 527, 226, true, false},
+      {"1080p, left bar level with Options", 1920, 1080, 200, 407, false, 0, 0, false, false},
+      {"1080p, right bar", 1920, 1080, 1700, 407, false, 0, 0, false, false},
+  };
+  for (const auto& c : cases) {
+    GameState fresh;
+    InputSnapshot input(fresh);
+    input.handleWindowClick(WindowFit::forWindow(c.windowWidth, c.windowHeight), c.x, c.y);
+    EXPECT_EQ(c.clicked, input.mouseClicked) << c.what;
+    if (c.clicked) {
+      EXPECT_EQ(c.gameX, input.mouseX) << c.what;
+      EXPECT_EQ(c.gameY, input.mouseY) << c.what;
+    }
+    EXPECT_EQ(c.options, input.optionsOpen) << c.what;
+    EXPECT_EQ(c.help, input.helpOpen) << c.what;
+    EXPECT_EQ(c.options || c.help, fresh.playSelectSound) << c.what;
   }
 }
 

@@ -45,7 +45,6 @@ TEST(CommandLine, ReadsEachWayOfAskingForSomething) {
 
 TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneUsageLine) {
   const std::vector<std::vector<std::string>> refused = {
-      {"--fullscreen"},  // not yet an option
       {"play"},
       {"-"},
       {"--help", "extra"},
@@ -55,6 +54,23 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneUsageLine) {
       {"--check-words", ""},
       {"--Help"},
       {"--version=2"},
+      {"--scale"},
+      {"--scale", "0"},
+      {"--scale", "5"},
+      {"--scale", "2.5"},
+      {"--scale", "02"},
+      {"--scale", "-1"},
+      {"--scale", "Auto"},
+      {"--scale", ""},
+      {"--scale="},
+      {"--scale=x2"},
+      {"--scale", "2", "--scale", "2"},
+      {"--scale", "2", "--fullscreen"},
+      {"--fullscreen", "--scale=auto"},
+      {"--fullscreen", "--fullscreen"},
+      {"--full-screen"},
+      {"-f"},
+      {"--scale", "2", "3"},
   };
   for (const auto& args : refused) {
     const CommandLine line = parseCommandLine(args);
@@ -66,11 +82,49 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithOneUsageLine) {
   }
   // The line names what was wrong.
   EXPECT_NE(std::string::npos, usageLine(parseCommandLine({"--bogus"})).find("'--bogus'"));
+  EXPECT_NE(std::string::npos, usageLine(parseCommandLine({"--scale", "9"})).find("not '9'"));
+}
+
+struct WindowCase {
+  std::vector<std::string> args;
+  Action action;
+  std::int32_t scale;
+  bool autoScale;
+  bool fullscreen;
+};
+
+TEST(CommandLine, ReadsTheWindowThePlayerAskedFor) {
+  const WindowCase cases[] = {
+      {{}, Action::play, 1, false, false},
+      {{"--scale", "1"}, Action::play, 1, false, false},
+      {{"--scale", "2"}, Action::play, 2, false, false},
+      {{"--scale=3"}, Action::play, 3, false, false},
+      {{"--scale", "4"}, Action::play, 4, false, false},
+      {{"--scale", "auto"}, Action::play, 1, true, false},
+      {{"--scale=auto"}, Action::play, 1, true, false},
+      {{"--fullscreen"}, Action::play, 1, false, true},
+      // The window options do not stop the others from doing what they do.
+      {{"--scale", "2", "--help"}, Action::help, 2, false, false},
+      {{"--fullscreen", "--version"}, Action::version, 1, false, true},
+      {{"--check-words", "--scale", "3"}, Action::checkWords, 3, false, false},
+  };
+  for (const WindowCase& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += "[" + arg + "]";
+    const CommandLine line = parseCommandLine(c.args);
+    EXPECT_EQ(c.action, line.action) << shown << " refused: " << line.refusal;
+    EXPECT_EQ(c.scale, line.window.scale) << shown;
+    EXPECT_EQ(c.autoScale, line.window.autoScale) << shown;
+    EXPECT_EQ(c.fullscreen, line.window.fullscreen) << shown;
+  }
+  // A word list named after --check-words is still its file.
+  EXPECT_EQ("a.txt", parseCommandLine({"--scale", "2", "--check-words", "a.txt"}).wordsFile);
 }
 
 TEST(CommandLine, HelpAndVersionSayWhatPlayersLookFor) {
   const std::string help = helpText();
-  for (const char* option : {"--check-words [FILE]", "--help", "--version"}) {
+  for (const char* option : {"--check-words [FILE]", "--help", "--version", "--scale N",
+                             "--scale auto", "--fullscreen"}) {
     EXPECT_NE(std::string::npos, help.find(option)) << option;
   }
   // The version is the one the build was given, not a placeholder.

@@ -1,5 +1,7 @@
 #pragma once
 #include "base/Host.h"
+#include "platform/WindowFit.h"
+#include "platform/WindowMode.h"
 
 struct SDL_Window;
 
@@ -11,9 +13,10 @@ class SdlHost : public Host {
   // before the first SDL initialisation.
   static void leaveSignalsAlone();
 
-  // Video, window, context, GLEW and the GL state. 0, or the exit status after
-  // printing why start-up cannot go on.
-  int open();
+  // Video, window, context, GLEW and the GL state, the window as big as the
+  // player asked (800 x 600 by default). 0, or the exit status after printing
+  // why start-up cannot go on.
+  int open(const WindowMode& mode = WindowMode{});
   // Shuts SDL down; the rest goes with the process.
   void shutDown();
 
@@ -21,5 +24,15 @@ class SdlHost : public Host {
   const std::uint8_t* keyboardState() override;
   void swapWindow() override;
 
-  SDL_Window* window = nullptr;  // the 800 x 600 window; set by open()
+  SDL_Window* window = nullptr;  // set by open()
+  WindowFit fit;                 // where the game's picture sits in the window now
+
+ private:
+  // --scale auto: the largest whole factor the window's display holds.
+  void growToFit();
+  // Says so on stderr when a --scale window is larger than its display.
+  void warnIfTooBig(std::int32_t scale);
+  // Points the viewport at the picture's place when the window's size changed.
+  void fitPicture();
+  bool fitted = false;
 };
