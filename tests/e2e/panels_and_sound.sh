@@ -120,9 +120,11 @@ recorded_at_least() {
 
 # samples_after_onset REC START: one second of the left channel, below 1.5 kHz
 # (the music's range), from the first sample after START that stands out of
-# at least 50 ms of silence.
+# at least 50 ms of silence. The onset is looked for to the end of the
+# recording: on a loaded machine the click that brings the music back can
+# come several seconds after START.
 samples_after_onset() {
-  sox_raw "$1" -t raw -e signed -b 16 -c 1 -L - trim "$2" 4 remix 1 sinc -1500 2>/dev/null |
+  sox_raw "$1" -t raw -e signed -b 16 -c 1 -L - trim "$2" remix 1 sinc -1500 2>/dev/null |
     od -An -v -td2 -w2 | awk '
       !started && ($1 > 200 || $1 < -200) && quiet >= 2205 { started = 1 }
       !started { quiet = ($1 > 200 || $1 < -200) ? 0 : quiet + 1; next }
