@@ -7,6 +7,15 @@ source "$(dirname "$0")/lib.sh"
 E2E_SCREEN=3840x2160
 e2e_init "$@"
 
+# expect_fixed_window WxH WHAT: the game's window is WxH and cannot be resized
+# (its largest size is its size).
+expect_fixed_window() {
+  expect_eq "size of $2" "$1" "$(window_size)"
+  local hints
+  hints=$(xprop -id "$WID" WM_NORMAL_HINTS)
+  grep -q "maximum size: ${1/x/ by }" <<<"$hints" || fail "$2 can be resized" "$hints"
+}
+
 # Game pixels of the buttons' hot spots and of one category's check box.
 OPTIONS_BUTTON=(600 238)
 HELP_BUTTON=(570 278)
@@ -101,11 +110,7 @@ panels_at() {
   [ "$n" == 1 ] || GAME_ARGS=(--scale "$n")
   start_game "$dir"
   GAME_ARGS=()
-  expect_eq "window size at scale $n" "$((800 * n))x$((600 * n))" "$(window_size)"
-  local hints
-  hints=$(xprop -id "$WID" WM_NORMAL_HINTS)
-  grep -q "maximum size: $((800 * n)) by $((600 * n))" <<<"$hints" ||
-    fail "the window at scale $n can be resized" "$hints"
+  expect_fixed_window "$((800 * n))x$((600 * n))" "the window at scale $n"
 
   scene_shows "start-$n" true
   # Options: first window pixel left of its hot spot, then its top-left one.
@@ -267,11 +272,7 @@ auto_scale_on() {
   GAME_ARGS=(--scale auto)
   start_game "$dir"
   GAME_ARGS=()
-  expect_eq "--scale auto's window on a $size screen ($wm)" "$expected" "$(window_size)"
-  local hints
-  hints=$(xprop -id "$WID" WM_NORMAL_HINTS)
-  grep -q "maximum size: ${expected/x/ by }" <<<"$hints" ||
-    fail "--scale auto's window can be resized" "$hints"
+  expect_fixed_window "$expected" "--scale auto's window on a $size screen ($wm)"
   note "$size ($wm): $(grep '^Scale' "$GAME_DIR/stderr")"
   quit_game
   export DISPLAY=$display
