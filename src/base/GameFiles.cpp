@@ -1,7 +1,7 @@
 // The table of every file the game loads, row for row with GameFileId.
 #include "base/GameFiles.h"
 
-const std::array<GameFile, kGameFileCount> kGameFiles{{
+constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"sounds/score_sound.wav", FileKind::effect, 0, 0},
     {"sounds/explode.wav", FileKind::effect, 0, 0},
     {"sounds/lost_points.wav", FileKind::effect, 0, 0},
@@ -109,3 +109,17 @@ const std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/marker_right.tga", FileKind::picture, 10, 17},
     {"images/selected.tga", FileKind::picture, 20, 15},
 }};
+
+namespace {
+
+// A std::array fills rows it is not given with nothing: a GameFileId added
+// without its row would load a null path. Every row must name a file.
+constexpr bool everyRowNamesAFile() {
+  for (const GameFile& file : kGameFiles) {
+    if (file.path == nullptr || file.path[0] == '\0') return false;
+  }
+  return true;
+}
+static_assert(everyRowNamesAFile(), "every GameFileId needs its row in kGameFiles");
+
+}  // namespace
