@@ -31,6 +31,15 @@ bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+// arg is the option name, alone or as name=VALUE; the value, when given so,
+// goes to inlineValue.
+bool isOption(const std::string& arg, const std::string& name, bool& hasInlineValue,
+              std::string& inlineValue) {
+  hasInlineValue = startsWith(arg, name + "=");
+  if (hasInlineValue) inlineValue = arg.substr(name.size() + 1);
+  return hasInlineValue || arg == name;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -41,18 +50,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool scaled = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    bool valueInline = false;  // the option's value came as --name=VALUE
+    std::string value;
     if (arg == "--help" || arg == "-h") {
       help = true;
     } else if (arg == "--version") {
       version = true;
-    } else if (arg == kCheckWords || startsWith(arg, std::string(kCheckWords) + "=")) {
+    } else if (isOption(arg, kCheckWords, valueInline, value)) {
       if (checkWords) {
         line.refusal = "--check-words is given twice";
         break;
       }
       checkWords = true;
-      if (arg != kCheckWords) {
-        line.wordsFile = arg.substr(std::string(kCheckWords).size() + 1);
+      if (valueInline) {
+        line.wordsFile = value;
         line.wordsFileNamed = true;
       } else if (i + 1 < args.size() && !startsWith(args[i + 1], "-")) {
         line.wordsFile = args[++i];
@@ -63,18 +74,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         line.refusal = "--check-words was given an empty file name";
         break;
       }
-    } else if (arg == kScale || startsWith(arg, std::string(kScale) + "=")) {
+    } else if (isOption(arg, kScale, valueInline, value)) {
       if (scaled) {
         line.refusal = "--scale is given twice";
         break;
       }
       scaled = true;
-      std::string value;
-      if (arg != kScale) {
-        value = arg.substr(std::string(kScale).size() + 1);
-      } else if (i + 1 < args.size()) {
-        value = args[++i];
-      }
+      if (!valueInline) value = i + 1 < args.size() ? args[++i] : std::string();
       if (!readScale(value, line.window)) {
         line.refusal = "--scale takes 1, 2, 3, 4 or auto, not '" + value + "'";
         break;
