@@ -64,19 +64,22 @@ overlay_pixels() {
   echo $((400 * 200 - $(differing_pixels "$seen" "$expected")))
 }
 
-# play_copy NAME WORDS: the copy plays until its game is over, typing ahead
-# WORDS cats (3 points each).
+# play_copy NAME WORD: the copy's game starts and its one word is typed while
+# the first ones fall, for a point a letter; the rest pile up until the game
+# is over. Now and then the first keys sent to a copy that sat idle while the
+# other played never reached it: a word not scored is cleared with Return
+# and typed again.
 play_copy() {
-  local n
+  local try scored="^${#2} [0-9]+ [0-9]+ 1\$"
   use_copy "$1"
-  type_word cat
   hold_key Right
-  wait_until 15 "copy $1's first word to score" score_bar_matches '^3 [0-9]+ [0-9]+ 1$'
-  for ((n = 2; n <= $2; n++)); do
-    type_word cat
-    wait_until 15 "copy $1's word $n to score" score_bar_matches "^$((3 * n)) [0-9]+ [0-9]+ $n\$"
+  for try in 1 2 3; do
+    type_word "$2"
+    poll_until 8 score_bar_matches "$scored" && break
+    xdotool key Return
   done
   wait_until 90 "copy $1's game-over picture" game_over_shown
+  score_bar_matches "$scored" || fail "copy $1 should have scored its word ${2^^} once" "$WAIT_SEEN"
 }
 
 # enter_initials NAME LETTERS: typed and entered with Return.
@@ -88,7 +91,7 @@ enter_initials() {
   xdotool key Return
 }
 
-# Both copies start on a best of 2; A scores 6 and saves 6 AAA; B then scores
+# Both copies start on a best of 2; A scores 5 and saves 5 AAA; B then scores
 # 3, above what it read but below A's record: no overlay, no initials, and
 # its bar shows A's record.
 lower_second_copy() {
@@ -96,31 +99,31 @@ lower_second_copy() {
   calibrate_digits
   make_workdir "$a"
   make_workdir "$b"
-  write_words "$a" CAT
+  write_words "$a" TIGER
   write_words "$b" CAT
   printf '2\n' >"$a/high.txt"
   rm -f "$b/high.txt"
   ln -s "$a/high.txt" "$b/high.txt"
   start_copy A "$a"
   start_copy B "$b"
-  score_bar_matches '^0 2 0 0$' || fail "copy B's score bar at start" "$WAIT_SEEN"
-  play_copy A 2
-  wait_until 5 "high.txt to hold A's 6" file_is "$a/high.txt" $'6\n'
+  wait_until 10 "copy B's score bar at start" score_bar_matches '^0 2 0 0$'
+  play_copy A tiger
+  wait_until 5 "high.txt to hold A's 5" file_is "$a/high.txt" $'5\n'
   shot a-new-best
   local shown
   shown=$(overlay_pixels "$SHOT")
   [ "$shown" -gt 8000 ] || fail "copy A's new-best overlay is not seen ($shown pixels of it, $SHOT)"
   enter_initials A aaa
-  wait_until 5 "high.txt to hold 6 AAA" file_is "$a/high.txt" $'6\nAAA'
+  wait_until 5 "high.txt to hold 5 AAA" file_is "$a/high.txt" $'5\nAAA'
 
-  play_copy B 1
+  play_copy B cat
   # The save would come in the game-over frame; give it a moment more.
   sleep 0.5
-  file_is "$a/high.txt" $'6\nAAA' || fail "copy B replaced A's higher record" "$WAIT_SEEN"
+  file_is "$a/high.txt" $'5\nAAA' || fail "copy B replaced A's higher record" "$WAIT_SEEN"
   [ -L "$b/high.txt" ] || fail "B's link to the record is no longer a link"
   shown=$(overlay_pixels "$SHOT")
   [ "$shown" -lt 400 ] || fail "copy B shows the new-best overlay below A's record ($shown pixels of it, $SHOT)"
-  score_bar_matches '^3 6 [0-9]+ 1$' || fail "copy B's bar should show A's record 6" "$WAIT_SEEN"
+  score_bar_matches '^3 5 [0-9]+ 1$' || fail "copy B's bar should show A's record 5" "$WAIT_SEEN"
   crop "$SHOT" "$INITIALS" "$CASE_DIR/initials-seen.png"
   use_copy A
   shot a-record
@@ -131,13 +134,13 @@ lower_second_copy() {
   type_word bbb
   xdotool key Return
   sleep 0.5
-  file_is "$a/high.txt" $'6\nAAA' || fail "initials typed in copy B reached high.txt" "$WAIT_SEEN"
+  file_is "$a/high.txt" $'5\nAAA' || fail "initials typed in copy B reached high.txt" "$WAIT_SEEN"
   quit_game
   use_copy A
   quit_game
 }
 
-# The reverse: A scores 3 and saves 3 AAA; B then scores 6, which beats it
+# The reverse: A scores 3 and saves 3 AAA; B then scores 5, which beats it
 # and becomes the record, initials and all.
 higher_second_copy() {
   local a=$CASE_DIR/a b=$CASE_DIR/b
@@ -145,19 +148,19 @@ higher_second_copy() {
   make_workdir "$a"
   make_workdir "$b"
   write_words "$a" CAT
-  write_words "$b" CAT
+  write_words "$b" TIGER
   printf '2\n' >"$a/high.txt"
   rm -f "$b/high.txt"
   ln -s "$a/high.txt" "$b/high.txt"
   start_copy A "$a"
   start_copy B "$b"
-  play_copy A 1
+  play_copy A cat
   enter_initials A aaa
   wait_until 5 "high.txt to hold 3 AAA" file_is "$a/high.txt" $'3\nAAA'
-  play_copy B 2
-  wait_until 5 "high.txt to hold B's 6" file_is "$a/high.txt" $'6\n'
+  play_copy B tiger
+  wait_until 5 "high.txt to hold B's 5" file_is "$a/high.txt" $'5\n'
   enter_initials B bbb
-  wait_until 5 "high.txt to hold 6 BBB" file_is "$a/high.txt" $'6\nBBB'
+  wait_until 5 "high.txt to hold 5 BBB" file_is "$a/high.txt" $'5\nBBB'
   [ -L "$b/high.txt" ] || fail "B's link to the record is no longer a link"
   quit_game
   use_copy A
