@@ -67,16 +67,20 @@ overlay_pixels() {
 # play_copy NAME WORD: the copy's game starts and its one word is typed while
 # the first ones fall, for a point a letter; the rest pile up until the game
 # is over. Now and then the first keys sent to a copy that sat idle while the
-# other played never reached it: a word not scored is cleared with Return
-# and typed again.
+# other played never reached it: a word the bar shows unscored is cleared
+# with Return and typed again.
 play_copy() {
   local try scored="^${#2} [0-9]+ [0-9]+ 1\$"
   use_copy "$1"
   hold_key Right
+  type_word "$2"
   for try in 1 2 3; do
-    type_word "$2"
     poll_until 8 score_bar_matches "$scored" && break
-    xdotool key Return
+    # Typed again only when the bar says for sure that nothing was scored.
+    if score_bar_matches '^0 [0-9]+ [0-9]+ 0$'; then
+      xdotool key Return
+      type_word "$2"
+    fi
   done
   wait_until 90 "copy $1's game-over picture" game_over_shown
   score_bar_matches "$scored" || fail "copy $1 should have scored its word ${2^^} once" "$WAIT_SEEN"
