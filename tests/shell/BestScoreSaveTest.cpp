@@ -152,3 +152,13 @@ TEST_F(BestScoreSaveTest, OutcomesAgainstTheRecordOnDisk) {
     EXPECT_EQ(readText(path), saved ? content : std::string(c.onDisk));
   }
 }
+
+// A folder standing where high.txt should be is no record of 0 that a score
+// of 0 fails to beat: the save is tried, and fails with the game's message.
+TEST_F(BestScoreSaveTest, AFolderWhereTheRecordShouldBeIsNoRecordAndTheSaveFails) {
+  fs::remove(path);
+  fs::create_directories(dir / "high.txt" / "inside");
+  RecordOnDisk onDisk;
+  EXPECT_EQ(saveBestScore(path, 0, "0\n", false, onDisk), BestScoreSaveOutcome::failed);
+  EXPECT_FALSE(onDisk.found);
+}
