@@ -102,15 +102,33 @@ panels() {
   quit_game
 }
 
-# select_heard_after REC OFFSET WHAT: the option-select blip sounds within
-# 0.4 s of OFFSET, and did not just before.
+# select_heard_after REC OFFSET WHAT: the option-select blip sounds after
+# OFFSET, however long the game takes to see the click, and did not in the
+# half second before it. Sets $SELECT_AT, where the blip starts.
 select_heard_after() {
-  local peak before
-  peak=$(band_peak "$1" "$(awk -v t="$2" 'BEGIN { print t - 0.05 }')" 0.45 "$SELECT_BAND")
+  wait_until 10 "the option-select sound after the click on $3 (from $2 s)" select_blip_after "$1" "$2"
+  local before
   before=$(band_peak "$1" "$(awk -v t="$2" 'BEGIN { print t - 0.5 }')" 0.4 "$SELECT_BAND")
-  louder "$peak" 0.05 || fail "no option-select sound after the click on $3" \
-    "expected: a peak above 0.05 in $SELECT_BAND Hz after $2 s" "seen:     $peak"
   louder 0.01 "$before" || fail "option-select band already loud before the click on $3 ($before)"
+}
+
+# select_blip_after REC OFFSET: the option-select band reaches 0.05 somewhere
+# after OFFSET in what is recorded so far.
+select_blip_after() {
+  local from len
+  from=$(awk -v t="$2" 'BEGIN { print t - 0.05 }')
+  len=$(awk -v t="$(audio_offset "$1")" -v f="$from" 'BEGIN { print t - f }')
+  SELECT_AT=$(band_onset "$1" "$from" "$len" "$SELECT_BAND" 0.05)
+  WAIT_SEEN="a peak of $(band_peak "$1" "$from" "$len" "$SELECT_BAND") in $SELECT_BAND Hz up to $(audio_offset "$1") s"
+  [ -n "$SELECT_AT" ]
+}
+
+# music_recorded REC: the music's band has come up, at $MUSIC_AT seconds into
+# the recording, and 1.3 s more have been recorded.
+music_recorded() {
+  MUSIC_AT=$(band_onset "$1" 0 "$(audio_offset "$1")" "$MUSIC_BAND" 0.01)
+  WAIT_SEEN="music from ${MUSIC_AT:-nowhere} in $(audio_offset "$1") s of recording"
+  [ -n "$MUSIC_AT" ] && recorded_at_least "$1" "$(awk -v t="$MUSIC_AT" 'BEGIN { print t + 1.3 }')"
 }
 
 # recorded_at_least REC SECONDS
@@ -143,40 +161,42 @@ sounds() {
   printf '#ANIMALS\nCAT\n#PLACES\nDOG\n#THINGS\nDOG\n#TRANSPORTATION\nDOG\n#MUSIC\nDOG\n#ANIME\nDOG\n' >"$dir/words.txt"
   calibrate_digits
   start_game "$dir" "AUDIO=$rec"
-  wait_until 10 "two seconds of recording" recorded_at_least "$rec" 2.2
+  # The recording starts when the sound device opens; the music, once the
+  # pictures have loaded, which on a busy machine takes seconds.
+  wait_until 30 "the music to start, and a second of it to be recorded" music_recorded "$rec"
 
   local level
-  level=$(band_rms "$rec" 1.2 1 "$MUSIC_BAND")
-  louder "$level" 0.01 || fail "no music in the first seconds" "expected: RMS above 0.01 in $MUSIC_BAND Hz" "seen:     $level"
+  level=$(band_rms "$rec" "$(awk -v t="$MUSIC_AT" 'BEGIN { print t + 0.2 }')" 1 "$MUSIC_BAND")
+  louder "$level" 0.01 || fail "no music in its first second (from $MUSIC_AT s)" "expected: RMS above 0.01 in $MUSIC_BAND Hz" "seen:     $level"
 
   t=$(audio_offset "$rec")
   click "${OPTIONS_BUTTON[@]}"
-  wait_until 5 "the recording to pass the click" recorded_at_least "$rec" "$(awk -v t="$t" 'BEGIN { print t + 0.6 }')"
   select_heard_after "$rec" "$t" "Options"
 
   t=$(audio_offset "$rec")
   click "${MUSIC_BOX[@]}"
-  wait_until 5 "a second of recording after the music was switched off" recorded_at_least "$rec" "$(awk -v t="$t" 'BEGIN { print t + 1.3 }')"
+  # The blip plays in the frame after the one that stopped the music.
   select_heard_after "$rec" "$t" "the music option"
-  level=$(band_rms "$rec" "$(awk -v t="$t" 'BEGIN { print t + 0.25 }')" 1 20-20000)
+  wait_until 10 "a second of recording after the music was switched off" recorded_at_least "$rec" "$(awk -v t="$SELECT_AT" 'BEGIN { print t + 1.3 }')"
+  level=$(band_rms "$rec" "$(awk -v t="$SELECT_AT" 'BEGIN { print t + 0.25 }')" 1 20-20000)
   louder 0.0005 "$level" || fail "sound while the music is off and nothing else plays" \
-    "expected: RMS below 0.0005" "seen:     $level (from $t s + 0.25 s)"
+    "expected: RMS below 0.0005" "seen:     $level (from $SELECT_AT s + 0.25 s)"
   local music_off=$t
 
   t=$(audio_offset "$rec")
   click "${ANIMALS_BOX[@]}"
-  wait_until 5 "the recording to pass the click" recorded_at_least "$rec" "$(awk -v t="$t" 'BEGIN { print t + 0.6 }')"
   select_heard_after "$rec" "$t" "the animals category"
 
   # Typed ahead, the word is destroyed the moment it appears.
   type_word cat
   t=$(audio_offset "$rec")
   hold_key Right
-  wait_until 15 "the typed word to score (score 3, typed 1)" score_bar_matches '^3 0 1 1$'
+  # The next word may be counted before the score bar is read.
+  wait_until 15 "the typed word to score (score 3, typed 1)" score_bar_matches '^3 0 [0-9]+ 1$'
   check_destruction "$rec" "$t" typed
   type_word vortle
   t=$(audio_offset "$rec")
-  wait_until 15 "VORTLE to cost half of CAT (score 2, typed 1)" score_bar_matches '^2 0 2 1$'
+  wait_until 15 "VORTLE to cost half of CAT (score 2, typed 1)" score_bar_matches '^2 0 [0-9]+ 1$'
   check_destruction "$rec" "$t" special
   # The lost-points (0.9 s) and explode sounds ring out, and some silence
   # follows, before the music comes back.
@@ -187,8 +207,9 @@ sounds() {
 
   t=$(audio_offset "$rec")
   click "${MUSIC_BOX[@]}"
-  wait_until 5 "two seconds of recording after the music was switched on" recorded_at_least "$rec" "$(awk -v t="$t" 'BEGIN { print t + 2.5 }')"
-  level=$(band_rms "$rec" "$(awk -v t="$t" 'BEGIN { print t + 0.3 }')" 1 "$MUSIC_BAND")
+  select_heard_after "$rec" "$t" "the music option"
+  wait_until 10 "a second of recording after the music was switched on" recorded_at_least "$rec" "$(awk -v t="$SELECT_AT" 'BEGIN { print t + 1.5 }')"
+  level=$(band_rms "$rec" "$(awk -v t="$SELECT_AT" 'BEGIN { print t + 0.3 }')" 1 "$MUSIC_BAND")
   louder "$level" 0.01 || fail "no music after it was switched back on" "expected: RMS above 0.01 in $MUSIC_BAND Hz" "seen:     $level"
   quit_game
 

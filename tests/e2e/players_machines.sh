@@ -37,13 +37,20 @@ press_left_for() {
   sleep 0.3
 }
 
-word_count_is_one() {
-  score_bar_matches '^0 0 1 0$'
+# a_word_shows_in SHOT [GEOMETRY]: in the play area (or the part of it given)
+# something is drawn over the clouds.
+a_word_shows_in() {
+  local where=${2:-$PLAY}
+  crop "$1" "$where" "$CASE_DIR/seen-area.png"
+  [ -s "$CASE_DIR/clouds-$where.png" ] ||
+    reference "$GAME_DIR/images/cloud_background.tga" "$where" "$CASE_DIR/clouds-$where.png"
+  [ "$(differing_pixels "$CASE_DIR/seen-area.png" "$CASE_DIR/clouds-$where.png")" != 0 ]
 }
 
-a_word_shows() {
+# Above where the get-ready overlay shows: a word has come in at the top.
+a_word_comes_in() {
   shot word
-  ! region_matches "$SHOT" "$PLAY" "$GAME_DIR/images/cloud_background.tga" "$PLAY"
+  a_word_shows_in "$SHOT" 460x180+30+20
 }
 
 # paced_play HZ WORD: at HZ, each Left press held 0.10 to 0.25 s toggles the
@@ -65,10 +72,15 @@ paced_play() {
     [ "$expected" == playing ] && expected=paused || expected=playing
   done
   expect_status "$SHOT" playing
-  wait_until 15 "the first word to spawn" word_count_is_one
+  # Words spawned while the presses above were being judged, as many as the
+  # machine's speed allowed; a new game clears them.
+  hold_key Right
+  wait_until 30 "a word to spawn in the new game" score_bar_matches '^0 0 [1-9][0-9]* 0$'
+  # Typed too late for a falling word, the text waits for the next one, which
+  # it destroys as it appears; typed in the wrong order, it never scores.
   roll_type "$word"
-  wait_until 5 "$word, typed with overlapping keys, to score ${#word}" \
-    score_bar_matches "^${#word} 0 1 1$"
+  wait_until 15 "$word, typed with overlapping keys, to score ${#word}" \
+    score_bar_matches "^${#word} 0 [0-9]+ 1$"
   quit_game
 }
 
@@ -76,25 +88,70 @@ at_60_hz() { paced_play 60 TOE; }
 at_30_hz() { paced_play 30 'SEA LION'; }
 
 # Stopped with SIGSTOP for 8 s while the first word falls: once resumed, the
-# word is still in the play area and typing it scores.
+# word is still in the play area and typing it scores. Only that word reads
+# TOE: it falls from "animals", and the next ones come from "places", chosen
+# as the game is stopped. However slow the machine, no later word can stand in
+# for one lost in the stop.
 stopped_and_resumed() {
   local dir=$CASE_DIR/run
   make_workdir "$dir"
-  write_words "$dir" TOE
+  printf '#ANIMALS\nTOE\n#PLACES\nDOG\n#THINGS\nDOG\n#TRANSPORTATION\nDOG\n#MUSIC\nDOG\n#ANIME\nDOG\n' >"$dir/words.txt"
   calibrate_digits
   start_game "$dir" PACE=60
+  choose_category "${ANIMALS_BOX[@]}"
+  # The open Options panel covers the status picture: the word coming in is
+  # what shows the game started.
   hold_key Right
-  shot started
-  expect_status "$SHOT" playing
-  wait_until 15 "the first word to spawn" word_count_is_one
+  wait_until 30 "the first word to come in" a_word_comes_in
+  click "${PLACES_BOX[@]}"
   kill -STOP "$GAME_PID"
-  sleep 8
+  local resume_at=$(($(date +%s%N) + 8000000000))
+  shot stopped
+  local stopped=$SHOT bar
+  bar=$(score_bar "$SHOT")
+  a_word_shows_in "$SHOT" || fail "no word in the play area as the game was stopped ($SHOT)"
+  [ "$bar" == "0 0 1 0" ] || fail "the first word did not fall alone before the stop ($SHOT)" \
+    "expected: 0 0 1 0" "seen:     $bar"
+  while [ "$(date +%s%N)" -lt "$resume_at" ]; do sleep 0.05; done
   kill -CONT "$GAME_PID"
-  sleep 0.5
-  a_word_shows || fail "no word in the play area after the stop ($SHOT)"
+  # Keys that came before the first frame after the stop would be applied in
+  # it, before the word moves: they must come after it.
+  wait_until 10 "a frame drawn after the stop" play_area_changed_from "$stopped"
   type_word toe
-  wait_until 5 "the word to score after the stop" score_bar_matches '^3 0 1 1$'
+  a_word_shows_in "$SHOT" || fail "no word in the play area after the stop ($SHOT)"
+  wait_until 10 "the word to score after the stop" score_bar_matches '^3 0 [0-9]+ 1$'
   quit_game
+}
+
+OPTIONS_BUTTON=(600 238)
+ANIMALS_BOX=(756 320)
+PLACES_BOX=(756 347)
+
+# choose_category X Y: opens Options and clicks the category's box, each click
+# once the game has shown what the one before did (clicks that come within one
+# frame count as one).
+choose_category() {
+  click "${OPTIONS_BUTTON[@]}"
+  wait_until 10 "the Options panel to open" options_open
+  shot options
+  local before=$SHOT
+  click "$1" "$2"
+  wait_until 10 "the check mark to move" mark_moved_from "$before" "$1" "$2"
+}
+
+options_open() {
+  shot options-open
+  region_matches "$SHOT" 225x300+520+220 "$GAME_DIR/images/options_open.tga" 225x300+0+0
+}
+
+mark_moved_from() {
+  shot mark
+  ! same_region "$1" "$SHOT" "20x15+$(($2 - 10))+$(($3 - 6))"
+}
+
+play_area_changed_from() {
+  shot resumed
+  ! same_region "$1" "$SHOT" "$PLAY"
 }
 
 run_case at_60_hz at_60_hz
