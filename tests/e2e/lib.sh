@@ -98,8 +98,12 @@ e2e_cleanup() {
 }
 
 # run_case NAME FUNCTION: one case in its own subshell and folder ($CASE_DIR).
+# With E2E_CASES set (names separated by spaces), only those cases run.
 run_case() {
   local name=$1 fn=$2 started status
+  if [ -n "${E2E_CASES:-}" ] && [[ " $E2E_CASES " != *" $name "* ]]; then
+    return 0
+  fi
   started=$(date +%s)
   CASE_DIR=$E2E_TMP/$name
   mkdir -p "$CASE_DIR"

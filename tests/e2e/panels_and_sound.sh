@@ -52,6 +52,31 @@ expect_marks() {
     "$(mark_state "$1" "${DEFAULT_MARK[@]}") $(mark_state "$1" "${ANIMALS_MARK[@]}") $(mark_state "$1" "${MUSIC_MARK[@]}")"
 }
 
+# see_region NAME GEOMETRY PICTURE PICTURE_GEOMETRY WHAT: a click shows in
+# the frame that takes it, which on a busy machine comes a while later: waits
+# for screenshot NAME to show the region of the asset picture, then checks it
+# as expect_region does.
+see_region() {
+  poll_until 10 shows_region "$1" "$2" "$3" "$4"
+  expect_region "$SHOT" "$2" "$3" "$4" "$5"
+}
+
+shows_region() {
+  shot "$1"
+  region_matches "$SHOT" "$2" "$3" "$4"
+}
+
+# see_marks NAME DEFAULT ANIMALS MUSIC: the same for the three check marks.
+see_marks() {
+  poll_until 10 shows_marks "$@"
+  expect_marks "$SHOT" "$2" "$3" "$4"
+}
+
+shows_marks() {
+  shot "$1"
+  [ "$(mark_state "$SHOT" "${DEFAULT_MARK[@]}") $(mark_state "$SHOT" "${ANIMALS_MARK[@]}") $(mark_state "$SHOT" "${MUSIC_MARK[@]}")" == "$2 $3 $4" ]
+}
+
 # Help, About and Options open on a click on their buttons and show their
 # pictures; Help takes the place of the clouds; a click on the open panel's
 # button closes it. In Options, a category click moves the category's check
@@ -63,42 +88,33 @@ panels() {
   local cloud=$dir/images/cloud_background.tga
 
   click "${HELP_BUTTON[@]}"
-  shot help
   # Less the markers at the play area's top corners, which are drawn over it.
-  expect_region "$SHOT" 460x480+30+20 "$dir/images/help_instructions.tga" 460x480+10+0 "help page"
+  see_region help 460x480+30+20 "$dir/images/help_instructions.tga" 460x480+10+0 "help page"
   expect_region "$SHOT" 260x40+520+260 "$dir/images/help_open.tga" 260x40+0+0 "open Help button"
   click "${HELP_BUTTON[@]}"
-  shot help-closed
   # Above the start screen's begin overlay.
-  expect_region "$SHOT" 460x180+30+20 "$cloud" 460x180+30+20 "clouds after Help closed"
+  see_region help-closed 460x180+30+20 "$cloud" 460x180+30+20 "clouds after Help closed"
   expect_region "$SHOT" 260x40+520+260 "$dir/images/help.tga" 260x40+0+0 "closed Help button"
 
   click "${ABOUT_BUTTON[@]}"
-  shot about
   # Its last 30 rows lie under the typing area.
-  expect_region "$SHOT" 260x220+520+300 "$dir/images/about_open.tga" 260x220+0+0 "about panel"
+  see_region about 260x220+520+300 "$dir/images/about_open.tga" 260x220+0+0 "about panel"
   expect_region "$SHOT" 260x40+520+220 "$dir/images/options.tga" 260x40+0+0 "Options button beside About"
   click "${ABOUT_BUTTON[@]}"
-  shot about-closed
-  expect_region "$SHOT" 260x40+520+300 "$dir/images/about.tga" 260x40+0+0 "closed About button"
+  see_region about-closed 260x40+520+300 "$dir/images/about.tga" 260x40+0+0 "closed About button"
 
   click "${OPTIONS_BUTTON[@]}"
-  shot options
   # Left of the check boxes, which carry the marks.
-  expect_region "$SHOT" 225x300+520+220 "$dir/images/options_open.tga" 225x300+0+0 "options panel"
+  see_region options 225x300+520+220 "$dir/images/options_open.tga" 225x300+0+0 "options panel"
   expect_marks "$SHOT" marked empty marked
   click "${ANIMALS_BOX[@]}"
-  shot animals
-  expect_marks "$SHOT" empty marked marked
+  see_marks animals empty marked marked
   click "${MUSIC_BOX[@]}"
-  shot music-off
-  expect_marks "$SHOT" empty marked empty
+  see_marks music-off empty marked empty
   click "${MUSIC_BOX[@]}"
-  shot music-on
-  expect_marks "$SHOT" empty marked marked
+  see_marks music-on empty marked marked
   click "${OPTIONS_BUTTON[@]}"
-  shot options-closed
-  expect_region "$SHOT" 260x40+520+220 "$dir/images/options.tga" 260x40+0+0 "closed Options button"
+  see_region options-closed 260x40+520+220 "$dir/images/options.tga" 260x40+0+0 "closed Options button"
   quit_game
 }
 

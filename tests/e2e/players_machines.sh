@@ -87,13 +87,13 @@ paced_play() {
 at_60_hz() { paced_play 60 TOE; }
 at_30_hz() { paced_play 30 'SEA LION'; }
 
-# Stopped with SIGSTOP for 8 s while the first word falls: once resumed, the
-# word is still in the play area and typing it scores. Only that word reads
-# TOE: it falls from "animals", and the next ones come from "places", chosen
-# as the game is stopped. However slow the machine, no later word can stand in
+# Stopped with SIGSTOP for 8 s while a word falls: once resumed, the word is
+# still in the play area and typing it scores. The words that fall before the
+# stop read TOE, from "animals"; "places", chosen while the game is stopped,
+# gives DOG from then on. However slow the machine, no later word can stand in
 # for one lost in the stop.
 stopped_and_resumed() {
-  local dir=$CASE_DIR/run
+  local dir=$CASE_DIR/run try
   make_workdir "$dir"
   printf '#ANIMALS\nTOE\n#PLACES\nDOG\n#THINGS\nDOG\n#TRANSPORTATION\nDOG\n#MUSIC\nDOG\n#ANIME\nDOG\n' >"$dir/words.txt"
   calibrate_digits
@@ -102,27 +102,34 @@ stopped_and_resumed() {
   # The open Options panel covers the status picture: the word coming in is
   # what shows the game started.
   hold_key Right
-  wait_until 30 "the first word to come in" a_word_comes_in
+  # Stopped with a word high in the play area, which only a falling word can
+  # be in a game a few words old. On a busy machine the word seen coming in
+  # may have fallen further before the stop: then the next one.
+  for try in 1 2 3 4 5; do
+    wait_until 30 "a word to come in" a_word_comes_in
+    kill -STOP "$GAME_PID"
+    RESUME_AT=$(($(date +%s%N) + 8000000000))
+    shot stopped
+    a_word_shows_in "$SHOT" "$HIGH_IN_PLAY" && break
+    note "stopped with no word high in the play area ($SHOT); again"
+    kill -CONT "$GAME_PID"
+  done
+  a_word_shows_in "$SHOT" "$HIGH_IN_PLAY" || fail "no stop caught a falling word in $try tries"
+  local stopped=$SHOT
+  # Taken in the first frame after the stop, before any word spawns.
   click "${PLACES_BOX[@]}"
-  kill -STOP "$GAME_PID"
-  local resume_at=$(($(date +%s%N) + 8000000000))
-  shot stopped
-  local stopped=$SHOT bar
-  bar=$(score_bar "$SHOT")
-  a_word_shows_in "$SHOT" || fail "no word in the play area as the game was stopped ($SHOT)"
-  [ "$bar" == "0 0 1 0" ] || fail "the first word did not fall alone before the stop ($SHOT)" \
-    "expected: 0 0 1 0" "seen:     $bar"
-  while [ "$(date +%s%N)" -lt "$resume_at" ]; do sleep 0.05; done
+  while [ "$(date +%s%N)" -lt "$RESUME_AT" ]; do sleep 0.05; done
   kill -CONT "$GAME_PID"
   # Keys that came before the first frame after the stop would be applied in
   # it, before the word moves: they must come after it.
   wait_until 10 "a frame drawn after the stop" play_area_changed_from "$stopped"
   type_word toe
-  a_word_shows_in "$SHOT" || fail "no word in the play area after the stop ($SHOT)"
-  wait_until 10 "the word to score after the stop" score_bar_matches '^3 0 [0-9]+ 1$'
+  wait_until 15 "a word that fell before the stop to score after it" score_bar_matches '^3 0 [0-9]+ 1$'
   quit_game
 }
 
+# The play area above the height of six piled words.
+HIGH_IN_PLAY=460x280+30+20
 OPTIONS_BUTTON=(600 238)
 ANIMALS_BOX=(756 320)
 PLACES_BOX=(756 347)
