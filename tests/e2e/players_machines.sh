@@ -47,11 +47,6 @@ a_word_shows_in() {
   [ "$(differing_pixels "$CASE_DIR/seen-area.png" "$CASE_DIR/clouds-$where.png")" != 0 ]
 }
 
-# Above where the get-ready overlay shows: a word has come in at the top.
-a_word_comes_in() {
-  shot word
-  a_word_shows_in "$SHOT" 460x180+30+20
-}
 
 # paced_play HZ WORD: at HZ, each Left press held 0.10 to 0.25 s toggles the
 # pause exactly once; then WORD, typed with overlapping keys, destroys the
@@ -90,46 +85,64 @@ at_30_hz() { paced_play 30 'SEA LION'; }
 # Stopped with SIGSTOP for 8 s while a word falls: once resumed, the word is
 # still in the play area and typing it scores. The words that fall before the
 # stop read TOE, from "animals"; "places", chosen while the game is stopped,
-# gives DOG from then on. However slow the machine, no later word can stand in
-# for one lost in the stop.
+# gives DOG from then on, so no later word can stand in for one lost in the
+# stop. The game is looked at only while it is stopped, and let run a counted
+# number of frames in between: a busy machine, on which one look takes longer
+# than a word's whole fall, changes nothing the game does.
 stopped_and_resumed() {
-  local dir=$CASE_DIR/run try
+  local dir=$CASE_DIR/run try shown
   make_workdir "$dir"
   printf '#ANIMALS\nTOE\n#PLACES\nDOG\n#THINGS\nDOG\n#TRANSPORTATION\nDOG\n#MUSIC\nDOG\n#ANIME\nDOG\n' >"$dir/words.txt"
   calibrate_digits
-  start_game "$dir" PACE=60
+  SWAPS=$CASE_DIR/swaps
+  start_game "$dir" PACE=60 "VORTLE_PACE_COUNT_FILE=$SWAPS"
   choose_category "${ANIMALS_BOX[@]}"
   # The open Options panel covers the status picture: the word coming in is
   # what shows the game started.
   hold_key Right
-  # Stopped with a word high in the play area, which only a falling word can
-  # be in a game a few words old. On a busy machine the word seen coming in
-  # may have fallen further before the stop: then the next one.
-  for try in 1 2 3 4 5; do
-    wait_until 30 "a word to come in" a_word_comes_in
+  # Stopped every 60 frames (a second at 60 Hz) until a word shows high
+  # in the play area, where only a falling word can be: then for 8 s. Each
+  # short stop is a long frame too, which moves a word no further.
+  for try in $(seq 200); do
+    shown=$(swaps_shown)
+    wait_until 30 "60 frames shown" swaps_beyond $((shown + 60))
     kill -STOP "$GAME_PID"
-    RESUME_AT=$(($(date +%s%N) + 8000000000))
     shot stopped
     a_word_shows_in "$SHOT" "$HIGH_IN_PLAY" && break
-    note "stopped with no word high in the play area ($SHOT); again"
     kill -CONT "$GAME_PID"
   done
-  a_word_shows_in "$SHOT" "$HIGH_IN_PLAY" || fail "no stop caught a falling word in $try tries"
-  local stopped=$SHOT
-  # Taken in the first frame after the stop, before any word spawns.
+  a_word_shows_in "$SHOT" "$HIGH_IN_PLAY" || fail "no word came in within $try looks ($SHOT)"
+  local resume_at=$(($(date +%s%N) + 8000000000))
+  # Both taken in the first frame after the stop, before any word spawns or
+  # moves: the click, and the first two letters, which match nothing yet.
   click "${PLACES_BOX[@]}"
-  while [ "$(date +%s%N)" -lt "$RESUME_AT" ]; do sleep 0.05; done
+  type_word to
+  while [ "$(date +%s%N)" -lt "$resume_at" ]; do sleep 0.05; done
+  shown=$(swaps_shown)
   kill -CONT "$GAME_PID"
-  # Keys that came before the first frame after the stop would be applied in
-  # it, before the word moves: they must come after it.
-  wait_until 10 "a frame drawn after the stop" play_area_changed_from "$stopped"
-  type_word toe
+  # The frame under way at the stop ends first; the one after it is the long
+  # frame. The last letter must come after that, or it would be typed before
+  # the word moves.
+  wait_until 10 "two frames after the stop" swaps_beyond $((shown + 2))
+  xdotool key e
   wait_until 15 "a word that fell before the stop to score after it" score_bar_matches '^3 0 [0-9]+ 1$'
   quit_game
 }
 
-# The play area above the height of six piled words.
-HIGH_IN_PLAY=460x280+30+20
+# The top of the play area, above where the get-ready overlay shows.
+HIGH_IN_PLAY=460x180+30+20
+
+# Buffer swaps the game has made, as the swap pacer counts them.
+swaps_shown() {
+  local count
+  count=$(cat "$SWAPS" 2>/dev/null)
+  echo $((10#${count:-0}))
+}
+
+swaps_beyond() {
+  [ "$(swaps_shown)" -ge "$1" ]
+}
+
 OPTIONS_BUTTON=(600 238)
 ANIMALS_BOX=(756 320)
 PLACES_BOX=(756 347)
@@ -156,10 +169,6 @@ mark_moved_from() {
   ! same_region "$1" "$SHOT" "20x15+$(($2 - 10))+$(($3 - 6))"
 }
 
-play_area_changed_from() {
-  shot resumed
-  ! same_region "$1" "$SHOT" "$PLAY"
-}
 
 run_case at_60_hz at_60_hz
 run_case at_30_hz at_30_hz
