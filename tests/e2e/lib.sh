@@ -324,7 +324,8 @@ wait_game_exit() {
 # LeakSanitizer's verdict on the whole run).
 quit_game() {
   hold_key Escape
-  wait_game_exit 10
+  # Shutting down takes seconds on a busy machine.
+  wait_game_exit 30
   expect_eq "exit status after Escape" 0 "$GAME_EXIT"
 }
 

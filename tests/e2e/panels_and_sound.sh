@@ -210,8 +210,9 @@ sounds() {
   # The next word may be counted before the score bar is read.
   wait_until 15 "the typed word to score (score 3, typed 1)" score_bar_matches '^3 0 [0-9]+ 1$'
   check_destruction "$rec" "$t" typed
-  type_word vortle
+  # Read before typing: the word may blow up before typing has returned.
   t=$(audio_offset "$rec")
+  type_word vortle
   wait_until 15 "VORTLE to cost half of CAT (score 2, typed 1)" score_bar_matches '^2 0 [0-9]+ 1$'
   check_destruction "$rec" "$t" special
   # The lost-points (0.9 s) and explode sounds ring out, and some silence
