@@ -5,18 +5,23 @@
 # fuzzers, 60 seconds each (fuzz/run.sh).
 #
 #   scripts/test.sh          everything, as CI runs it
-#   scripts/test.sh --busy   the normal build's tests only, with every core
-#                            kept busy by a busy loop, as on a laptop beside a
-#                            build: the tests must hold however slow the game
+#   scripts/test.sh --busy [CTEST ARGUMENTS...]
+#                            the normal build's tests only (or those CTest
+#                            picks, e.g. -L e2e), with every core kept busy by
+#                            a busy loop, as on a laptop beside a build: the
+#                            tests must hold however slow the game
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 busy=""
 case "${1:-}" in
   "") ;;
-  --busy) busy=1 ;;
+  --busy)
+    busy=1
+    shift
+    ;;
   *)
-    echo "usage: $0 [--busy]" >&2
+    echo "usage: $0 [--busy [CTEST ARGUMENTS...]]" >&2
     exit 2
     ;;
 esac
@@ -43,7 +48,7 @@ if [ -n "$busy" ]; then
   done
   echo "Running the normal build's tests beside ${#loops[@]} busy loops (pids ${loops[*]})."
   started=$(date +%s)
-  (cd "$root/build" && ctest --output-on-failure --timeout 1800)
+  (cd "$root/build" && ctest --output-on-failure --timeout 1800 "$@")
   echo "All tests passed beside the busy loops in $(($(date +%s) - started)) s."
   exit 0
 fi
