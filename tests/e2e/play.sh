@@ -125,15 +125,16 @@ right_starts_new_games() {
 
   # Held, Right starts a new game in every frame: whatever the frames' pace,
   # each shows the pile gone and the counts started again from nothing (or
-  # a word spawned in that very frame, counted and at the top).
+  # a word spawned in that very frame, counted and at the top). On a slow
+  # machine the pile may have ended the game first, making 3 the best score.
   xdotool keydown Right
   poll_until 10 new_game_shown
   local shown=$?
   xdotool keyup Right
   [ "$shown" == 0 ] || fail "the pile and the counts after Right ($SHOT)" \
-    "expected: the floor clear, score bar 0 0 0 0 (or a first new word counted)" "seen:     $WAIT_SEEN"
+    "expected: the floor clear, score bar 0 0 0 0 or 0 3 0 0 (or a first new word counted)" "seen:     $WAIT_SEEN"
   expect_status "$SHOT" playing
-  if [ "$(score_bar "$SHOT")" == "0 0 0 0" ]; then
+  if [[ "$(score_bar "$SHOT")" =~ ^0\ [03]\ 0\ 0$ ]]; then
     overlay_shown "$SHOT" get_ready || fail "no get-ready overlay after Right ($SHOT)"
   fi
   quit_game
@@ -144,7 +145,7 @@ new_game_shown() {
   WAIT_SEEN="score bar $(score_bar "$SHOT")"
   region_matches "$SHOT" 460x25+30+475 "$GAME_DIR/images/cloud_background.tga" 460x25+30+475 ||
     WAIT_SEEN+=", a word on the floor"
-  [[ "$WAIT_SEEN" =~ ^score\ bar\ 0\ 0\ [01]\ 0$ ]]
+  [[ "$WAIT_SEEN" =~ ^score\ bar\ 0\ [03]\ [01]\ 0$ ]]
 }
 
 five_words_spawned() {
