@@ -3,11 +3,56 @@
 # in the normal build (with the Debian package's checks and its installed
 # game) and again under AddressSanitizer + UBSan + LeakSanitizer; then the
 # fuzzers, 60 seconds each (fuzz/run.sh).
+#
+#   scripts/test.sh          everything, as CI runs it
+#   scripts/test.sh --busy [CTEST ARGUMENTS...]
+#                            the normal build's tests only (or those CTest
+#                            picks, e.g. -L e2e), with every core kept busy by
+#                            a busy loop, as on a laptop beside a build: the
+#                            tests must hold however slow the game
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+
+busy=""
+case "${1:-}" in
+  "") ;;
+  --busy)
+    busy=1
+    shift
+    ;;
+  *)
+    echo "usage: $0 [--busy [CTEST ARGUMENTS...]]" >&2
+    exit 2
+    ;;
+esac
+
 "$root/scripts/install-deps.sh"
 
 "$root/scripts/build.sh" release
+
+if [ -n "$busy" ]; then
+  loops=()
+  # The loops end with the script, however it ends: passed, failed or
+  # interrupted.
+  stop_loops() {
+    local pid
+    for pid in "${loops[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${loops[@]}"; do wait "$pid" 2>/dev/null || true; done
+  }
+  trap stop_loops EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  for _ in $(seq "$(nproc)"); do
+    yes >/dev/null &
+    loops+=($!)
+  done
+  echo "Running the normal build's tests beside ${#loops[@]} busy loops (pids ${loops[*]})."
+  started=$(date +%s)
+  (cd "$root/build" && ctest --output-on-failure --timeout 1800 "$@")
+  echo "All tests passed beside the busy loops in $(($(date +%s) - started)) s."
+  exit 0
+fi
+
 (cd "$root/build" && ctest --output-on-failure --timeout 1800)
 
 # The tests above install the package into a scratch root. As root on a

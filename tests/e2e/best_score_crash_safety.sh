@@ -117,7 +117,9 @@ killed_while_saving() {
       while [ "$(($(date +%s%N) / 1000000))" -lt "$kill_at" ]; do sleep 0.01; done
     fi
     kill -KILL "$GAME_PID"
-    wait_game_exit 5
+    # A kill lands only once a flush to disk under way has finished, which
+    # on a machine busy writing takes seconds.
+    wait_game_exit 30
     kill "$typer" 2>/dev/null
     wait "$typer" 2>/dev/null
     local text

@@ -18,6 +18,22 @@ file_is() {
   [ "$(cat "$1"; printf x)" == "$2x" ]
 }
 
+# score_and_record_match FILE REGEX: score_bar_matches, with the record FILE
+# read just before each screenshot. The record is saved only once the game is
+# over, and the game stays over: a screenshot still showing play after a
+# changed file was read means the file changed during play. (On a slow machine
+# the game may be over by the time the score is read; such a reading proves
+# nothing either way, and the save itself is checked at game over.)
+score_and_record_match() {
+  local record matched=0
+  record=$(od -c "$1" | head -n 3)
+  score_bar_matches "$2" || matched=1
+  if [ "$record" != "$(printf '0\n' | od -c)" ] && status_is "$SHOT" playing; then
+    fail "high.txt changed before the game was over ($SHOT)" "$record"
+  fi
+  return "$matched"
+}
+
 # The initials ABC as the score bar draws them, from a run that read them.
 calibrate_initials() {
   local dir=$CASE_DIR/initials-run
@@ -45,10 +61,9 @@ whole_game() {
   # Typed ahead, each CAT is destroyed as soon as it appears.
   type_word cat
   hold_key Right
-  wait_until 10 "the first word typed ahead to score" score_bar_matches '^3 0 [0-9]+ 1$'
+  wait_until 10 "the first word typed ahead to score" score_and_record_match "$dir/high.txt" '^3 0 [0-9]+ 1$'
   type_word cat
-  wait_until 10 "the second word typed ahead to score" score_bar_matches '^6 0 [0-9]+ 2$'
-  file_is "$dir/high.txt" $'0\n' || fail "high.txt changed before the game was over" "$WAIT_SEEN"
+  wait_until 10 "the second word typed ahead to score" score_and_record_match "$dir/high.txt" '^6 0 [0-9]+ 2$'
   initials_show_abc "$SHOT" && fail "the initials row shows ABC before any were entered ($SHOT)"
 
   wait_until 60 "the game-over picture (the pile grows until the game ends)" game_over_shown

@@ -98,8 +98,12 @@ e2e_cleanup() {
 }
 
 # run_case NAME FUNCTION: one case in its own subshell and folder ($CASE_DIR).
+# With E2E_CASES set (names separated by spaces), only those cases run.
 run_case() {
   local name=$1 fn=$2 started status
+  if [ -n "${E2E_CASES:-}" ] && [[ " $E2E_CASES " != *" $name "* ]]; then
+    return 0
+  fi
   started=$(date +%s)
   CASE_DIR=$E2E_TMP/$name
   mkdir -p "$CASE_DIR"
@@ -161,14 +165,18 @@ wait_until() {
   poll_until "$timeout" "$@" || fail "timed out after ${timeout} s waiting for: $what" ${WAIT_SEEN:+"last seen: $WAIT_SEEN"}
 }
 
-# poll_until TIMEOUT_SECONDS COMMAND...: the same, as a status.
+# poll_until TIMEOUT_SECONDS COMMAND...: the same, as a status. The command
+# is tried at least three times however long each try takes: on a busy
+# machine one screenshot and its reading can take longer than the whole
+# timeout, and a state the game reaches in time must not be missed for it.
 poll_until() {
-  local timeout=$1 deadline
+  local timeout=$1 deadline tries=0
   shift
   deadline=$(($(date +%s%N) + ${timeout%.*} * 1000000000))
   while :; do
     "$@" && return 0
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    tries=$((tries + 1))
+    [ "$(date +%s%N)" -lt "$deadline" ] || [ "$tries" -lt 3 ] || return 1
     sleep 0.05
   done
 }
@@ -260,25 +268,31 @@ start_game() {
 
 # The game's window, once it has one. A game that stops first fails the case.
 find_window() {
-  local i
-  for i in $(seq 600); do
+  local deadline=$(($(date +%s) + 60)) seen=""
+  while :; do
     # By pid too: the window of a game killed a moment ago may linger. Only
     # once mapped: import on a window not yet shown waits for a click with the
     # X server held, and the game, waiting on the server, never shows it.
     WID=$(xdotool search --onlyvisible --pid "$GAME_PID" --name '^Vortle$' 2>/dev/null | head -n 1)
+    # The window comes before the pictures load: it stays black until the
+    # first frame is shown, borders and all. A window found a moment before it
+    # went away is looked for again.
     if [ -n "$WID" ]; then
-      # The window comes before the pictures load: it stays black until the
-      # first frame is shown, borders and all.
-      wait_until 30 "the first frame in the game's window" first_frame_shown
-      # Keys go where the focus is. Without a window manager a window may be
-      # given it or not; asked for before the window is mapped, it is refused.
-      wait_until 10 "the keyboard focus on the game's window" focus_on_game
-      return 0
+      seen=$WID
+      if first_frame_shown; then
+        # Keys go where the focus is. Without a window manager a window may be
+        # given it or not; asked for before the window is mapped, it is refused.
+        wait_until 10 "the keyboard focus on the game's window" focus_on_game
+        return 0
+      fi
     fi
-    game_ended && fail "the game stopped with status $(<"$GAME_META.status") before its window appeared"
+    game_ended && fail "the game stopped with status $(<"$GAME_META.status") before its first frame was shown"
+    if [ "$(date +%s)" -ge "$deadline" ]; then
+      [ -n "$seen" ] && fail "timed out after 60 s waiting for: the first frame in the game's window ($seen)"
+      fail "no window titled Vortle within 60 s"
+    fi
     sleep 0.05
   done
-  fail "no window titled Vortle within 30 s"
 }
 
 focus_on_game() {
@@ -291,8 +305,9 @@ focus_on_game() {
 # surround the picture, a case names a region of the picture instead in
 # $FIRST_FRAME_REGION.
 first_frame_shown() {
-  shot first-frame
-  [ "$(colours "$SHOT" "${FIRST_FRAME_REGION:-20x20+0+0}")" != "0 0 0" ]
+  SHOT=$CASE_DIR/first-frame.png
+  timeout 20 import -window "$WID" "$SHOT" 2>/dev/null &&
+    [ "$(colours "$SHOT" "${FIRST_FRAME_REGION:-20x20+0+0}")" != "0 0 0" ]
 }
 
 game_ended() { [ -s "$GAME_META.status" ]; }
@@ -309,7 +324,8 @@ wait_game_exit() {
 # LeakSanitizer's verdict on the whole run).
 quit_game() {
   hold_key Escape
-  wait_game_exit 10
+  # Shutting down takes seconds on a busy machine.
+  wait_game_exit 30
   expect_eq "exit status after Escape" 0 "$GAME_EXIT"
 }
 

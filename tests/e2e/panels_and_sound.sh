@@ -52,6 +52,31 @@ expect_marks() {
     "$(mark_state "$1" "${DEFAULT_MARK[@]}") $(mark_state "$1" "${ANIMALS_MARK[@]}") $(mark_state "$1" "${MUSIC_MARK[@]}")"
 }
 
+# see_region NAME GEOMETRY PICTURE PICTURE_GEOMETRY WHAT: a click shows in
+# the frame that takes it, which on a busy machine comes a while later: waits
+# for screenshot NAME to show the region of the asset picture, then checks it
+# as expect_region does.
+see_region() {
+  poll_until 10 shows_region "$1" "$2" "$3" "$4"
+  expect_region "$SHOT" "$2" "$3" "$4" "$5"
+}
+
+shows_region() {
+  shot "$1"
+  region_matches "$SHOT" "$2" "$3" "$4"
+}
+
+# see_marks NAME DEFAULT ANIMALS MUSIC: the same for the three check marks.
+see_marks() {
+  poll_until 10 shows_marks "$@"
+  expect_marks "$SHOT" "$2" "$3" "$4"
+}
+
+shows_marks() {
+  shot "$1"
+  [ "$(mark_state "$SHOT" "${DEFAULT_MARK[@]}") $(mark_state "$SHOT" "${ANIMALS_MARK[@]}") $(mark_state "$SHOT" "${MUSIC_MARK[@]}")" == "$2 $3 $4" ]
+}
+
 # Help, About and Options open on a click on their buttons and show their
 # pictures; Help takes the place of the clouds; a click on the open panel's
 # button closes it. In Options, a category click moves the category's check
@@ -63,54 +88,63 @@ panels() {
   local cloud=$dir/images/cloud_background.tga
 
   click "${HELP_BUTTON[@]}"
-  shot help
   # Less the markers at the play area's top corners, which are drawn over it.
-  expect_region "$SHOT" 460x480+30+20 "$dir/images/help_instructions.tga" 460x480+10+0 "help page"
+  see_region help 460x480+30+20 "$dir/images/help_instructions.tga" 460x480+10+0 "help page"
   expect_region "$SHOT" 260x40+520+260 "$dir/images/help_open.tga" 260x40+0+0 "open Help button"
   click "${HELP_BUTTON[@]}"
-  shot help-closed
   # Above the start screen's begin overlay.
-  expect_region "$SHOT" 460x180+30+20 "$cloud" 460x180+30+20 "clouds after Help closed"
+  see_region help-closed 460x180+30+20 "$cloud" 460x180+30+20 "clouds after Help closed"
   expect_region "$SHOT" 260x40+520+260 "$dir/images/help.tga" 260x40+0+0 "closed Help button"
 
   click "${ABOUT_BUTTON[@]}"
-  shot about
   # Its last 30 rows lie under the typing area.
-  expect_region "$SHOT" 260x220+520+300 "$dir/images/about_open.tga" 260x220+0+0 "about panel"
+  see_region about 260x220+520+300 "$dir/images/about_open.tga" 260x220+0+0 "about panel"
   expect_region "$SHOT" 260x40+520+220 "$dir/images/options.tga" 260x40+0+0 "Options button beside About"
   click "${ABOUT_BUTTON[@]}"
-  shot about-closed
-  expect_region "$SHOT" 260x40+520+300 "$dir/images/about.tga" 260x40+0+0 "closed About button"
+  see_region about-closed 260x40+520+300 "$dir/images/about.tga" 260x40+0+0 "closed About button"
 
   click "${OPTIONS_BUTTON[@]}"
-  shot options
   # Left of the check boxes, which carry the marks.
-  expect_region "$SHOT" 225x300+520+220 "$dir/images/options_open.tga" 225x300+0+0 "options panel"
+  see_region options 225x300+520+220 "$dir/images/options_open.tga" 225x300+0+0 "options panel"
   expect_marks "$SHOT" marked empty marked
   click "${ANIMALS_BOX[@]}"
-  shot animals
-  expect_marks "$SHOT" empty marked marked
+  see_marks animals empty marked marked
   click "${MUSIC_BOX[@]}"
-  shot music-off
-  expect_marks "$SHOT" empty marked empty
+  see_marks music-off empty marked empty
   click "${MUSIC_BOX[@]}"
-  shot music-on
-  expect_marks "$SHOT" empty marked marked
+  see_marks music-on empty marked marked
   click "${OPTIONS_BUTTON[@]}"
-  shot options-closed
-  expect_region "$SHOT" 260x40+520+220 "$dir/images/options.tga" 260x40+0+0 "closed Options button"
+  see_region options-closed 260x40+520+220 "$dir/images/options.tga" 260x40+0+0 "closed Options button"
   quit_game
 }
 
-# select_heard_after REC OFFSET WHAT: the option-select blip sounds within
-# 0.4 s of OFFSET, and did not just before.
+# select_heard_after REC OFFSET WHAT: the option-select blip sounds after
+# OFFSET, however long the game takes to see the click, and did not in the
+# half second before it. Sets $SELECT_AT, where the blip starts.
 select_heard_after() {
-  local peak before
-  peak=$(band_peak "$1" "$(awk -v t="$2" 'BEGIN { print t - 0.05 }')" 0.45 "$SELECT_BAND")
+  wait_until 10 "the option-select sound after the click on $3 (from $2 s)" select_blip_after "$1" "$2"
+  local before
   before=$(band_peak "$1" "$(awk -v t="$2" 'BEGIN { print t - 0.5 }')" 0.4 "$SELECT_BAND")
-  louder "$peak" 0.05 || fail "no option-select sound after the click on $3" \
-    "expected: a peak above 0.05 in $SELECT_BAND Hz after $2 s" "seen:     $peak"
   louder 0.01 "$before" || fail "option-select band already loud before the click on $3 ($before)"
+}
+
+# select_blip_after REC OFFSET: the option-select band reaches 0.05 somewhere
+# after OFFSET in what is recorded so far.
+select_blip_after() {
+  local from len
+  from=$(awk -v t="$2" 'BEGIN { print t - 0.05 }')
+  len=$(awk -v t="$(audio_offset "$1")" -v f="$from" 'BEGIN { print t - f }')
+  SELECT_AT=$(band_onset "$1" "$from" "$len" "$SELECT_BAND" 0.05)
+  WAIT_SEEN="a peak of $(band_peak "$1" "$from" "$len" "$SELECT_BAND") in $SELECT_BAND Hz up to $(audio_offset "$1") s"
+  [ -n "$SELECT_AT" ]
+}
+
+# music_recorded REC: the music's band has come up, at $MUSIC_AT seconds into
+# the recording, and 1.3 s more have been recorded.
+music_recorded() {
+  MUSIC_AT=$(band_onset "$1" 0 "$(audio_offset "$1")" "$MUSIC_BAND" 0.01)
+  WAIT_SEEN="music from ${MUSIC_AT:-nowhere} in $(audio_offset "$1") s of recording"
+  [ -n "$MUSIC_AT" ] && recorded_at_least "$1" "$(awk -v t="$MUSIC_AT" 'BEGIN { print t + 1.3 }')"
 }
 
 # recorded_at_least REC SECONDS
@@ -143,40 +177,43 @@ sounds() {
   printf '#ANIMALS\nCAT\n#PLACES\nDOG\n#THINGS\nDOG\n#TRANSPORTATION\nDOG\n#MUSIC\nDOG\n#ANIME\nDOG\n' >"$dir/words.txt"
   calibrate_digits
   start_game "$dir" "AUDIO=$rec"
-  wait_until 10 "two seconds of recording" recorded_at_least "$rec" 2.2
+  # The recording starts when the sound device opens; the music, once the
+  # pictures have loaded, which on a busy machine takes seconds.
+  wait_until 30 "the music to start, and a second of it to be recorded" music_recorded "$rec"
 
   local level
-  level=$(band_rms "$rec" 1.2 1 "$MUSIC_BAND")
-  louder "$level" 0.01 || fail "no music in the first seconds" "expected: RMS above 0.01 in $MUSIC_BAND Hz" "seen:     $level"
+  level=$(band_rms "$rec" "$(awk -v t="$MUSIC_AT" 'BEGIN { print t + 0.2 }')" 1 "$MUSIC_BAND")
+  louder "$level" 0.01 || fail "no music in its first second (from $MUSIC_AT s)" "expected: RMS above 0.01 in $MUSIC_BAND Hz" "seen:     $level"
 
   t=$(audio_offset "$rec")
   click "${OPTIONS_BUTTON[@]}"
-  wait_until 5 "the recording to pass the click" recorded_at_least "$rec" "$(awk -v t="$t" 'BEGIN { print t + 0.6 }')"
   select_heard_after "$rec" "$t" "Options"
 
   t=$(audio_offset "$rec")
   click "${MUSIC_BOX[@]}"
-  wait_until 5 "a second of recording after the music was switched off" recorded_at_least "$rec" "$(awk -v t="$t" 'BEGIN { print t + 1.3 }')"
+  # The blip plays in the frame after the one that stopped the music.
   select_heard_after "$rec" "$t" "the music option"
-  level=$(band_rms "$rec" "$(awk -v t="$t" 'BEGIN { print t + 0.25 }')" 1 20-20000)
+  wait_until 10 "a second of recording after the music was switched off" recorded_at_least "$rec" "$(awk -v t="$SELECT_AT" 'BEGIN { print t + 1.3 }')"
+  level=$(band_rms "$rec" "$(awk -v t="$SELECT_AT" 'BEGIN { print t + 0.25 }')" 1 20-20000)
   louder 0.0005 "$level" || fail "sound while the music is off and nothing else plays" \
-    "expected: RMS below 0.0005" "seen:     $level (from $t s + 0.25 s)"
+    "expected: RMS below 0.0005" "seen:     $level (from $SELECT_AT s + 0.25 s)"
   local music_off=$t
 
   t=$(audio_offset "$rec")
   click "${ANIMALS_BOX[@]}"
-  wait_until 5 "the recording to pass the click" recorded_at_least "$rec" "$(awk -v t="$t" 'BEGIN { print t + 0.6 }')"
   select_heard_after "$rec" "$t" "the animals category"
 
   # Typed ahead, the word is destroyed the moment it appears.
   type_word cat
   t=$(audio_offset "$rec")
   hold_key Right
-  wait_until 15 "the typed word to score (score 3, typed 1)" score_bar_matches '^3 0 1 1$'
+  # The next word may be counted before the score bar is read.
+  wait_until 15 "the typed word to score (score 3, typed 1)" score_bar_matches '^3 0 [0-9]+ 1$'
   check_destruction "$rec" "$t" typed
-  type_word vortle
+  # Read before typing: the word may blow up before typing has returned.
   t=$(audio_offset "$rec")
-  wait_until 15 "VORTLE to cost half of CAT (score 2, typed 1)" score_bar_matches '^2 0 2 1$'
+  type_word vortle
+  wait_until 15 "VORTLE to cost half of CAT (score 2, typed 1)" score_bar_matches '^2 0 [0-9]+ 1$'
   check_destruction "$rec" "$t" special
   # The lost-points (0.9 s) and explode sounds ring out, and some silence
   # follows, before the music comes back.
@@ -187,8 +224,9 @@ sounds() {
 
   t=$(audio_offset "$rec")
   click "${MUSIC_BOX[@]}"
-  wait_until 5 "two seconds of recording after the music was switched on" recorded_at_least "$rec" "$(awk -v t="$t" 'BEGIN { print t + 2.5 }')"
-  level=$(band_rms "$rec" "$(awk -v t="$t" 'BEGIN { print t + 0.3 }')" 1 "$MUSIC_BAND")
+  select_heard_after "$rec" "$t" "the music option"
+  wait_until 10 "a second of recording after the music was switched on" recorded_at_least "$rec" "$(awk -v t="$SELECT_AT" 'BEGIN { print t + 1.5 }')"
+  level=$(band_rms "$rec" "$(awk -v t="$SELECT_AT" 'BEGIN { print t + 0.3 }')" 1 "$MUSIC_BAND")
   louder "$level" 0.01 || fail "no music after it was switched back on" "expected: RMS above 0.01 in $MUSIC_BAND Hz" "seen:     $level"
   quit_game
 

@@ -72,7 +72,9 @@ normal_game() {
   shot paused-b
   same_region "$paused_a" "$SHOT" "$PLAY" || fail "the play area changed while paused ($paused_a, $SHOT)"
   press_left_until resumed playing
-  wait_until 3 "words moving again after Left resumed" play_area_moves
+  # The word seen falling may have landed before the pause on a slow machine;
+  # then the next one, due within five seconds of play, is what moves.
+  wait_until 10 "words moving again after Left resumed" play_area_moves
   quit_game
 }
 
@@ -121,21 +123,29 @@ right_starts_new_games() {
   ! region_matches "$SHOT" 460x25+30+475 "$dir/images/cloud_background.tga" 460x25+30+475 ||
     fail "words were spawned but none lies on the floor ($SHOT)"
 
-  hold_key Right
-  shot restarted
+  # Held, Right starts a new game in every frame: whatever the frames' pace,
+  # each shows the pile gone and the counts started again from nothing (or
+  # a word spawned in that very frame, counted and at the top). On a slow
+  # machine the pile may have ended the game first, making 3 the best score.
+  xdotool keydown Right
+  poll_until 10 new_game_shown
+  local shown=$?
+  xdotool keyup Right
+  [ "$shown" == 0 ] || fail "the pile and the counts after Right ($SHOT)" \
+    "expected: the floor clear, score bar 0 0 0 0 or 0 3 0 0 (or a first new word counted)" "seen:     $WAIT_SEEN"
   expect_status "$SHOT" playing
-  # The next word may already be on its way down, but it cannot have reached
-  # the floor yet (1.2 s at this speed), and the counts start again from
-  # nothing.
-  region_matches "$SHOT" 460x25+30+475 "$dir/images/cloud_background.tga" 460x25+30+475 ||
-    fail "the pile is still there after Right ($SHOT)"
-  local bar
-  bar=$(score_bar "$SHOT")
-  [[ "$bar" =~ ^0\ 0\ [01]\ 0$ ]] || fail "score bar after Right" "expected: 0 0 0 0 (or a first new word counted)" "seen:     $bar"
-  if [ "$bar" == "0 0 0 0" ]; then
+  if [[ "$(score_bar "$SHOT")" =~ ^0\ [03]\ 0\ 0$ ]]; then
     overlay_shown "$SHOT" get_ready || fail "no get-ready overlay after Right ($SHOT)"
   fi
   quit_game
+}
+
+new_game_shown() {
+  shot restarted
+  WAIT_SEEN="score bar $(score_bar "$SHOT")"
+  region_matches "$SHOT" 460x25+30+475 "$GAME_DIR/images/cloud_background.tga" 460x25+30+475 ||
+    WAIT_SEEN+=", a word on the floor"
+  [[ "$WAIT_SEEN" =~ ^score\ bar\ 0\ [03]\ [01]\ 0$ ]]
 }
 
 five_words_spawned() {

@@ -89,7 +89,7 @@ signals_end_the_game() {
     mask=$(awk '/^SigIgn:/ {print $2}' "/proc/$GAME_PID/status")
     (((16#$mask >> (number - 1)) & 1)) && fail "SIG$signal reached the game already ignored (SigIgn $mask): harness fault"
     kill "-$signal" "$GAME_PID"
-    wait_game_exit 10
+    wait_game_exit 30
     [ "$GAME_EXIT" == $((128 + number)) ] || [ "$GAME_EXIT" == 0 ] ||
       fail "after SIG$signal" "expected: ended by the signal (status $((128 + number))) or status 0" "seen:     status $GAME_EXIT"
   done
