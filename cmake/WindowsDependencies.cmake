@@ -23,3 +23,7 @@ set(VORTLE_WINDOWS_MANIFEST ${CMAKE_BINARY_DIR}/vortle.manifest)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/vortle.manifest.in ${VORTLE_WINDOWS_MANIFEST} @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/vortle.rc.in ${CMAKE_BINARY_DIR}/vortle.rc @ONLY)
 set(VORTLE_WINDOWS_RESOURCES ${CMAKE_BINARY_DIR}/vortle.rc)
+
+# Where scripts/build-windows.sh put the licences of the libraries linked in;
+# scripts/pack-windows.sh ships them.
+set(VORTLE_WINDOWS_LICENCES "" CACHE PATH "Licence texts of the libraries built into vortle.exe")

@@ -145,7 +145,7 @@ build_sdl2_mixer() {
   cmake --install "$work/build-sdl2-mixer" >/dev/null
   install_licence "$src/LICENSE.txt" SDL2_mixer.txt
   # The MP3 decoder's own terms, from the top of its header.
-  sed -n '/^\/\*/,/\*\//p' "$src/src/codecs/dr_libs/dr_mp3.h" | head -n 20 >"$prefix/licences/dr_mp3.txt"
+  sed -n '1,/\*\//p' "$src/src/codecs/dr_libs/dr_mp3.h" >"$prefix/licences/dr_mp3.txt"
   awk '/^This software is available as a choice/,0' "$src/src/codecs/dr_libs/dr_mp3.h" |
     sed -n '1,/^\*\//p' >>"$prefix/licences/dr_mp3.txt"
   mark_built sdl2-mixer
@@ -156,7 +156,7 @@ build_glew() {
   local src="$work/glew-$GLEW_VERSION"
   fetch_source glew "$GLEW_VERSION" "$src"
   cmake -S "$src/build/cmake" -B "$work/build-glew" "${cross_cmake[@]}" \
-    -DBUILD_UTILS=OFF -Dglew-cmake_BUILD_SHARED=OFF >"$work/glew-configure.log"
+    -DBUILD_UTILS=OFF >"$work/glew-configure.log"
   cmake --build "$work/build-glew" -j"$jobs" >"$work/glew-build.log"
   cmake --install "$work/build-glew" >/dev/null
   install_licence "$src/LICENSE.txt" GLEW.txt

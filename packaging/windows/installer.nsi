@@ -23,8 +23,10 @@ BrandingText "Vortle ${VERSION}"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
-LicenseData "${STAGE}\LICENSE.txt"
-Page license
+!if /FileExists "${STAGE}/LICENSE.txt"
+  LicenseData "${STAGE}/LICENSE.txt"
+  Page license
+!endif
 Page directory
 Page instfiles
 UninstPage uninstConfirm
@@ -35,13 +37,15 @@ Section "Vortle"
   ; Pictures and sounds of an earlier version go, so none is left over.
   RMDir /r "$INSTDIR\images"
   RMDir /r "$INSTDIR\sounds"
-  File "${STAGE}\vortle.exe"
-  File "${STAGE}\words.txt"
-  File "${STAGE}\README.txt"
-  File /nonfatal "${STAGE}\LICENSE.txt"
-  File /r "${STAGE}\images"
-  File /r "${STAGE}\sounds"
-  File /r "${STAGE}\licences"
+  File "${STAGE}/vortle.exe"
+  File "${STAGE}/words.txt"
+  File "${STAGE}/README.txt"
+  !if /FileExists "${STAGE}/LICENSE.txt"
+    File "${STAGE}/LICENSE.txt"
+  !endif
+  File /r "${STAGE}/images"
+  File /r "${STAGE}/sounds"
+  File /r "${STAGE}/licences"
   ; The mark that this copy is installed, so the game plays in the player's
   ; own folder; a new one after each install refreshes that folder's pictures.
   FileOpen $0 "$INSTDIR\installed.txt" w

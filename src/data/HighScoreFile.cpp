@@ -1,9 +1,11 @@
 // Reading high.txt, and saving it so that a crash never loses the record.
 #include "data/HighScoreFile.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <climits>
@@ -35,6 +37,9 @@ bool readLine(std::istream& in, std::string& line) {
   if (!in.eof() && !line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
+
+// Windows' save is in src/platform/HighScoreSaveWindows.cpp.
+#ifndef _WIN32
 
 // Longest chain of symbolic links followed to the real file, as the kernel's own limit.
 constexpr int kMaxLinkHops = 40;
@@ -125,6 +130,8 @@ bool writeInPlace(const std::string& path, const std::string& content) {
   return ::close(fd) == 0 && written;
 }
 
+#endif
+
 }  // namespace
 
 std::int32_t readHighScore(std::istream& in, std::string& initials) {
@@ -141,6 +148,7 @@ std::string highScoreContent(std::int32_t score, const std::string& initials,
   return content;
 }
 
+#ifndef _WIN32
 bool writeHighScoreFile(const std::string& path, const std::string& content) {
   const std::string target = followLinks(path);
   struct stat existing;
@@ -156,3 +164,4 @@ bool writeHighScoreFile(const std::string& path, const std::string& content) {
   }
   return false;
 }
+#endif

@@ -6,6 +6,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 exe=${1:?usage: unit_tests.sh path/to/vortle_tests.exe}
+[ -f "$exe" ] && exe=$(cd "$(dirname "$exe")" && pwd)/$(basename "$exe")
 shift
 # shellcheck source=tests/windows/wine.sh
 . "$here/wine.sh"
