@@ -8,7 +8,7 @@
 # whose words.txt and high.txt live in %APPDATA%\Vortle and survive a second
 # install and the uninstaller.
 here=$(cd "$(dirname "$0")" && pwd)
-dist=${1:?usage: packages.sh DIST_DIR LINUX_VORTLE}
+dist=$(cd "${1:?usage: packages.sh DIST_DIR LINUX_VORTLE}" && pwd)
 LINUX_VORTLE=$(cd "$(dirname "${2:?usage: packages.sh DIST_DIR LINUX_VORTLE}")" && pwd)/$(basename "$2")
 # shellcheck source=tests/windows/wine.sh
 . "$here/wine.sh"
@@ -34,6 +34,7 @@ export E2E_STRIP_CR=1
 UNPACKED=$E2E_TMP/unpacked
 unzip -q "$ZIP" -d "$UNPACKED"
 PORTABLE=$(dirname "$(ls "$UNPACKED"/*/vortle.exe)")
+export VORTLE_EXE=$PORTABLE/vortle.exe
 WINE_USER_HOME=$WINEPREFIX/drive_c/users/$(id -un)
 APPDATA_DIR=$WINE_USER_HOME/AppData/Roaming/Vortle
 INSTALLED=$WINE_USER_HOME/AppData/Local/Programs/Vortle
@@ -55,7 +56,7 @@ zip_contents() {
   [ ! -f "$E2E_ROOT/LICENSE" ] || expect_same_file "LICENSE.txt" "$E2E_ROOT/LICENSE" "$PORTABLE/LICENSE.txt"
   [ ! -f "$E2E_ROOT/assets/LICENSE" ] ||
     expect_same_file "licences/assets.txt" "$E2E_ROOT/assets/LICENSE" "$PORTABLE/licences/assets.txt"
-  grep -q 'zlib' "$PORTABLE/licences/SDL2.txt" || fail "licences/SDL2.txt is not SDL's zlib licence"
+  grep -q "provided 'as-is'" "$PORTABLE/licences/SDL2.txt" || fail "licences/SDL2.txt is not SDL's zlib licence"
   grep -q 'GCC RUNTIME LIBRARY EXCEPTION' "$PORTABLE/licences/gcc-runtime.txt" ||
     fail "licences/gcc-runtime.txt lacks the GCC runtime library exception"
   grep -qi 'dr_mp3\|public domain\|MIT' "$PORTABLE/licences/dr_mp3.txt" || fail "licences/dr_mp3.txt holds no terms"
@@ -180,10 +181,14 @@ install_silently() {
   [ -s "$START_MENU_ENTRY" ] || fail "$1: no Start-menu entry"
 }
 
-# The installed game, started where the Start-menu entry starts it.
+# The installed game, started from a folder without any of its files (the
+# harness keeps the game's output there): it moves to the player's folder
+# wherever it starts. Only the reference pictures for the checks are linked in.
 play_installed() {
   VORTLE_EXE=$INSTALLED/vortle.exe
-  start_game "$INSTALLED"
+  mkdir -p "$CASE_DIR/$1"
+  ln -sfn "$E2E_ASSETS/images" "$CASE_DIR/$1/images"
+  start_game "$CASE_DIR/$1"
   shot "$1"
   expect_status "$SHOT" startImg
   quit_game
