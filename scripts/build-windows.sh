@@ -183,7 +183,7 @@ install_licence() {
 
 build_game() {
   cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_BUILD_TYPE=Release -DVORTLE_TESTS=ON -DVORTLE_WINDOWS_LICENCES="$prefix/licences" >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTLE_TESTS=ON -DVORTLE_WINDOWS_LICENCES="$prefix/licences" >/dev/null
   cmake --build "$out" -j"$jobs"
 }
 

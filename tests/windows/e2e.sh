@@ -25,7 +25,7 @@ wine_prefix "$tmp/prefix" || { echo "could not make a wine prefix in $tmp/prefix
 export E2E_STRIP_CR=1
 case "$script" in
   startup_and_shutdown)
-    E2E_SKIP="signals_end_the_game: a Windows program gets no SIGTERM or SIGINT (under wine, SIGINT does not end a windowed program either); Escape and closing the console end it"
+    E2E_SKIP="signals_end_the_game: a Windows program gets no SIGTERM or SIGINT (under wine, SIGINT does not end a windowed program either); Escape ends it"
     ;;
 esac
 export E2E_SKIP=${E2E_SKIP:-}

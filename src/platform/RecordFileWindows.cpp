@@ -1,11 +1,13 @@
-// Saving high.txt on Windows so that a crash, a full disk or another program
-// holding the file never loses the record.
+// Saving high.txt on Windows: crash-safe replacement that waits out another
+// program holding the file, and the record's lock.
 #ifdef _WIN32
 #include <windows.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
-#include "data/HighScoreFile.h"
+#include "platform/RecordFile.h"
 
 namespace {
 
@@ -13,6 +15,10 @@ namespace {
 // open for a moment; the save waits this long for it before giving up.
 constexpr int kBusyRetries = 20;
 constexpr DWORD kBusyRetryMs = 50;
+// How long a copy waits for another to finish its save before saving
+// without the lock, as on Linux: only a stopped or hung holder is waited out.
+constexpr auto kLockPatience = std::chrono::seconds(2);
+constexpr auto kLockRetryPause = std::chrono::milliseconds(5);
 
 enum class SaveOutcome { saved, folderRefused, failed };
 
@@ -24,6 +30,15 @@ std::wstring widePath(const std::string& path) {
   std::wstring wide(static_cast<std::size_t>(n), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(), n);
   return wide;
+}
+
+std::string narrowPath(const std::wstring& path) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
+                                    nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), narrow.data(), n,
+                      nullptr, nullptr);
+  return narrow;
 }
 
 bool fileIsBusy(DWORD error) {
@@ -155,6 +170,52 @@ bool writeHighScoreFile(const std::string& path, const std::string& content) {
       break;
   }
   return false;
+}
+
+std::string recordTarget(const std::string& path) {
+  return narrowPath(followLinks(widePath(path)));
+}
+
+namespace {
+
+// Anyone who may read the record may lock it: the lock file is shared for
+// reading and writing, and only its first byte is locked.
+HANDLE openLockFile(const std::wstring& lockPath) {
+  const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  HANDLE file = CreateFileW(lockPath.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr,
+                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) return file;
+  return CreateFileW(lockPath.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool takeLockPatiently(HANDLE file) {
+  const auto giveUpAt = std::chrono::steady_clock::now() + kLockPatience;
+  for (;;) {
+    OVERLAPPED start{};
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start)) {
+      return true;
+    }
+    if (GetLastError() != ERROR_LOCK_VIOLATION) return false;  // no locks on this file system
+    if (std::chrono::steady_clock::now() >= giveUpAt) return false;
+    std::this_thread::sleep_for(kLockRetryPause);
+  }
+}
+
+}  // namespace
+
+RecordLock::RecordLock(const std::string& recordPath) {
+  const HANDLE file = openLockFile(followLinks(widePath(recordPath)) + L".lock");
+  if (file == INVALID_HANDLE_VALUE) return;
+  handle = reinterpret_cast<std::intptr_t>(file);
+  held = takeLockPatiently(file);
+}
+
+RecordLock::~RecordLock() {
+  // Closing the handle lets go of the lock. The file stays, as on Linux: a
+  // copy waiting on the old file and one opening a new one must not both
+  // believe they hold it.
+  if (handle != -1) CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
 #endif
