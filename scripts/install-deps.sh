@@ -20,6 +20,9 @@ packages=(
   # the Debian package: dpkg-shlibdeps and file for its dependencies, Debian's
   # checks of the package, its menu entry and metainfo, man for its manual page
   dpkg-dev file lintian desktop-file-utils appstream man-db
+  # the Windows build played under wine64 (scripts/build-windows.sh installs
+  # what building it needs), and its zip unpacked
+  wine wine64 unzip
 )
 
 missing=()

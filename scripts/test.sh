@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and end-to-end,
 # in the normal build (with the Debian package's checks and its installed
-# game) and again under AddressSanitizer + UBSan + LeakSanitizer; then the
-# fuzzers, 60 seconds each (fuzz/run.sh).
+# game, and the Windows build's zip and installer under wine) and again
+# under AddressSanitizer + UBSan + LeakSanitizer; then the fuzzers, 60
+# seconds each (fuzz/run.sh).
 #
 #   scripts/test.sh          everything, as CI runs it
 #   scripts/test.sh --busy [CTEST ARGUMENTS...]
@@ -29,6 +30,8 @@ esac
 "$root/scripts/install-deps.sh"
 
 "$root/scripts/build.sh" release
+# The Windows zip and installer, which the normal build's tests play under wine.
+"$root/scripts/build-windows.sh"
 
 if [ -n "$busy" ]; then
   loops=()

@@ -278,7 +278,7 @@ int checkWordFile(const std::string& path, const std::string& shownName, std::os
     err << shownName << ": is a folder, not a word list\n";
     return 1;
   }
-  std::ifstream in(path);  // as the game opens it
+  std::ifstream in(path, std::ios::binary);  // as the game opens it
   if (!in) {
     err << shownName << ": cannot be opened\n";
     return 1;

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -30,12 +31,38 @@ bool isReadableFile(const std::string& path) {
   return in && in.peek() != std::ifstream::traits_type::eof();
 }
 
+bool openDevice() {
+  return Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkBytes) == 0;
+}
+
+// SDL takes the first audio driver that starts, even when it then has no
+// device to open, and never tries the next. On Windows WASAPI always starts,
+// so DirectSound and winmm would never be tried: unless the player chose a
+// driver, they are, in SDL's order. The file and dummy drivers are never
+// chosen for a player. On Linux a driver with no sound server already fails
+// to start, and SDL's own choice stands.
+bool openDeviceThroughAnyDriver() {
+  if (openDevice()) return true;
+#ifdef _WIN32
+  const char* chosen = SDL_getenv("SDL_AUDIODRIVER");
+  if (chosen != nullptr && *chosen != '\0') return false;
+  const std::string tried = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+    const std::string driver = SDL_GetAudioDriver(i);
+    if (driver == tried || driver == "disk" || driver == "dummy") continue;
+    SDL_AudioQuit();
+    if (SDL_AudioInit(driver.c_str()) == 0 && openDevice()) return true;
+  }
+#endif
+  return false;
+}
+
 }  // namespace
 
 void SoundSystem::open(int channels) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkBytes) != 0) return;
+  if (!openDeviceThroughAnyDriver()) return;
   Mix_AllocateChannels(channels);
   deviceOpen = true;
 }

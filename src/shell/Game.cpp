@@ -26,7 +26,9 @@ bool openTextFile(std::ifstream& in, const char* path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return false;
   in.clear();
-  in.open(path);
+  // As bytes: in text mode Windows stops reading at the first Ctrl-Z (0x1A)
+  // and loses every word after it. The readers drop a CR before a LF themselves.
+  in.open(path, std::ios::binary);
   return in.is_open();
 }
 

@@ -8,7 +8,14 @@
 #include <malloc.h>
 #endif
 
+// On Windows SDL's own WinMain calls this file's main, renamed SDL_main:
+// the header gives it the C name that WinMain looks for.
+#include <SDL_main.h>
+
 #include "data/WordListCheck.h"
+#include "platform/Console.h"
+#include "platform/Failure.h"
+#include "platform/PlayerFolder.h"
 #include "platform/gl/SdlHost.h"
 #include "shell/CommandLine.h"
 #include "shell/Game.h"
@@ -36,7 +43,16 @@ std::string shownWordsFile(const CommandLine& line) {
 
 int main(int argc, char** argv) {
   // Every option is settled before SDL starts: none of them opens a window.
-  const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // The game's own messages too, as on Linux, when started from a console.
+  attachParentConsole();
+  if (line.action == CommandLine::Action::play || line.action == CommandLine::Action::checkWords) {
+    const std::string problem = enterPlayerFolder(line.wordsFile, line.wordsFileNamed);
+    if (!problem.empty()) {
+      std::cerr << "vortle: " << problem << '\n';
+      return kFailureStatus;
+    }
+  }
   switch (line.action) {
     case CommandLine::Action::refuse:
       std::cerr << usageLine(line);

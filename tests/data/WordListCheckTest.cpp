@@ -97,6 +97,10 @@ TEST(WordListCheck, ReportsEachKindOfProblemAtItsLine) {
       {"stray byte",
        replaced(kClean, "BUS", "BUS\x01"),
        {"11: \"BUS\\x01\" has characters that no key types (byte \\x01)"}},
+      // Windows' text mode would stop reading at it and report five headers missing.
+      {"Ctrl-Z byte",
+       replaced(kClean, "BUS", "BUS\x1A"),
+       {"11: \"BUS\\x1A\" has characters that no key types (byte \\x1A)"}},
       {"character with no tile",
        replaced(kClean, "CUP", "CUP/MUG"),
        {"8: \"CUP/MUG\" has characters with no tile ('/')"}},

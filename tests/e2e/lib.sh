@@ -98,10 +98,17 @@ e2e_cleanup() {
 }
 
 # run_case NAME FUNCTION: one case in its own subshell and folder ($CASE_DIR).
-# With E2E_CASES set (names separated by spaces), only those cases run.
+# With E2E_CASES set (names separated by spaces), only those cases run. A
+# case named in E2E_SKIP (lines of "NAME: why", set by tests/windows/e2e.sh
+# for what a platform does not have) is reported as skipped, with its reason.
 run_case() {
-  local name=$1 fn=$2 started status
+  local name=$1 fn=$2 started status skip
   if [ -n "${E2E_CASES:-}" ] && [[ " $E2E_CASES " != *" $name "* ]]; then
+    return 0
+  fi
+  skip=$(printf '%s\n' "${E2E_SKIP:-}" | sed -n "s/^$name: //p")
+  if [ -n "$skip" ]; then
+    echo "skip  $name: $skip"
     return 0
   fi
   started=$(date +%s)
@@ -255,7 +262,11 @@ start_game() {
     env --default-signal=INT "${env[@]}" "$VORTLE" "${GAME_ARGS[@]}" >stdout 2>stderr &
     echo $! >"$GAME_META.pid"
     wait $!
-    echo $? >"$GAME_META.status"
+    status=$?
+    # A Windows build writes its console lines with CR LF; the cases compare
+    # lines, so they read them as on Linux (E2E_STRIP_CR, tests/windows/).
+    if [ -n "${E2E_STRIP_CR:-}" ]; then sed -i 's/\r$//' stdout stderr; fi
+    echo "$status" >"$GAME_META.status"
   ) 2>/dev/null &
   HELPER_PIDS+=($!)
   poll_until 10 test -s "$GAME_META.pid" || fail "the game did not start"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +52,7 @@ class TextureLoaderTest : public testing::Test {
 // Death tests run first, while the process has a single thread to fork.
 using TextureLoaderDeathTest = TextureLoaderTest;
 
+#ifndef _WIN32
 // Runs in a death-test child: caps the address space at 256 MiB above what is
 // in use, loads the picture and exits 0 when the load failed cleanly.
 [[noreturn]] void loadWithAddressSpaceCapped(const std::string& path) {
@@ -62,6 +65,7 @@ using TextureLoaderDeathTest = TextureLoaderTest;
   const TextureId texture = loadTgaTexture(path, &width, nullptr);
   std::_Exit(texture == 0 && width == -7 ? 0 : 1);
 }
+#endif
 
 }  // namespace
 
@@ -158,14 +162,18 @@ TEST_F(TextureLoaderTest, SeriesLeavesTheLastLoadedSizeAndUploadsEachPicture) {
 // allocation fails and must be reported, not crash. Run in a child process so
 // the cap does not outlive the test.
 TEST_F(TextureLoaderDeathTest, AllocationFailureIsReported) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows has no address-space cap (setrlimit) to make the allocation fail";
+#elif defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the cap allows";
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the cap allows";
 #endif
 #endif
+#ifndef _WIN32
   const std::string path = write("full.tga", tgaFile(2, 16384, 16384, 32));
   EXPECT_EXIT(loadWithAddressSpaceCapped(path), testing::ExitedWithCode(0),
               "^File: .*full\\.tga -- Not enough memory for the image\\.\n$");
+#endif
 }

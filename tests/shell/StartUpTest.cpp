@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "GameHarness.h"
 
@@ -107,4 +110,30 @@ TEST(StartUp, StateComesFromTheFilesAndTheMusicStartsLast) {
   ASSERT_EQ(h.played, std::vector<std::string>{"sounds/background_music.mp3"});
   EXPECT_EQ(h.game.spawnTimer.currentSecond, 1000)
       << "the spawn timer starts from the tick reading";
+}
+
+// A Ctrl-Z byte (0x1A) ends a text-mode read on Windows, which would lose every
+// word after it; the game reads its files as bytes, so every word still plays.
+TEST(StartUp, EveryWordAfterACtrlZBytePlays) {
+  ScratchDir dir("ctrl-z");
+  const std::vector<std::pair<std::string, std::string>> afterIt = {
+      {"places", "PARIS"}, {"things", "LAMP"}, {"transportation", "BUS"},
+      {"music", "DRUM"},   {"anime", "MECHA"},
+  };
+  writeGameFiles(dir.path,
+                 "#ANIMALS\nCAT\nDO\x1AG\n#PLACES\nPARIS\n#THINGS\nLAMP\n#TRANSPORTATION\nBUS\n"
+                 "#MUSIC\nDRUM\n#ANIME\nMECHA\n",
+                 "0\n");
+  GameHarness h;
+  ASSERT_EQ(h.startUp(), 0);
+  EXPECT_EQ(h.game.wordList.lineCount, 13);
+  h.tapHeld(kScancodeRight);
+  for (const auto& [category, word] : afterIt) {
+    h.game.gameState.category = category;
+    const int before = h.game.gameState.wordCount;
+    for (int frame = 0; frame < 1000 && h.game.gameState.wordCount == before; ++frame) h.frame();
+    ASSERT_NE(h.game.gameState.wordCount, before) << "no word spawned from " << category;
+    EXPECT_EQ(h.game.fallingWords.back().word, word) << category;
+    h.game.fallingWords.clear();
+  }
 }
