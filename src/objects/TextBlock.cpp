@@ -7,6 +7,8 @@
 #include <limits>
 #include <sstream>
 
+#include "base/Utf8.h"
+
 namespace {
 
 constexpr std::int32_t kPlayAreaWidth = 500;
@@ -35,16 +37,20 @@ TextBlock::TextBlock(const TextureTable& table, std::int32_t x, const std::strin
 }
 
 void TextBlock::draw() {
-  const std::int64_t letters = static_cast<std::int64_t>(word.size());
+  // One tile a character: a UTF-8 letter is one tile, a stray byte another.
+  const std::int64_t letters = static_cast<std::int64_t>(characterCount(word));
   width = AABB.w = static_cast<std::int32_t>(std::min(tileWidth * letters, kMaxBlockWidth));
   const std::int32_t top = wholePixels(yPos);
   drawTexturedRect(lookup(textures, color), wholePixels(xPos), top, width, height);
+  std::size_t at = 0;
   for (std::int64_t i = 0; i < letters; ++i) {
     // The tile's offset is added to the float position before truncating.
     const std::int32_t tileLeft = wholePixels(static_cast<float>(i * tileWidth) + xPos);
     if (tileLeft >= kLastTileLeft) break;
-    drawTexturedRect(lookup(textures, glyphKey(word[static_cast<std::size_t>(i)])), tileLeft, top,
-                     tileWidth, tileHeight);
+    const std::size_t length = characterLength(word, at);
+    drawTexturedRect(lookup(textures, glyphKey(word.substr(at, length))), tileLeft, top, tileWidth,
+                     tileHeight);
+    at += length;
   }
 }
 
