@@ -22,6 +22,9 @@ constexpr std::int32_t kBlockHeight = 25;
 // capped where adding a position to the width cannot overflow; any block that
 // wide reaches far past the window anyway.
 constexpr std::int64_t kMaxBlockWidth = std::numeric_limits<std::int32_t>::max() / 2;
+// Words up to this many bytes, every word of a sound list, are counted afresh
+// at each draw; longer ones once.
+constexpr std::size_t kCountEveryFrame = 4096;
 
 }  // namespace
 
@@ -36,9 +39,20 @@ TextBlock::TextBlock(const TextureTable& table, std::int32_t x, const std::strin
   height = AABB.h = kBlockHeight;
 }
 
+std::int64_t TextBlock::letterCount() {
+  if (word.size() <= kCountEveryFrame) return static_cast<std::int64_t>(characterCount(word));
+  // A long word is counted again only when its text is another buffer or length.
+  if (word.data() != countedData_ || word.size() != countedSize_) {
+    countedData_ = word.data();
+    countedSize_ = word.size();
+    countedLetters_ = static_cast<std::int64_t>(characterCount(word));
+  }
+  return countedLetters_;
+}
+
 void TextBlock::draw() {
   // One tile a character: a UTF-8 letter is one tile, a stray byte another.
-  const std::int64_t letters = static_cast<std::int64_t>(characterCount(word));
+  const std::int64_t letters = letterCount();
   width = AABB.w = static_cast<std::int32_t>(std::min(tileWidth * letters, kMaxBlockWidth));
   const std::int32_t top = wholePixels(yPos);
   drawTexturedRect(lookup(textures, color), wholePixels(xPos), top, width, height);
