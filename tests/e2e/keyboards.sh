@@ -5,6 +5,9 @@
 # layout, Shift and AltGr included), the score read off the screen.
 #   tests/e2e/keyboards.sh path/to/vortle
 source "$(dirname "$0")/lib.sh"
+# xdotool reads é from its argument by the locale's encoding, and the game
+# composes dead keys by the locale's tables: UTF-8 whatever the machine's is.
+export LC_ALL=C.UTF-8
 command -v setxkbmap >/dev/null || {
   echo "missing tool: setxkbmap (run scripts/install-deps.sh)" >&2
   exit 2
