@@ -33,8 +33,8 @@ case ${XDG_DATA_HOME:-} in
 esac
 folder=$data_home/vortle
 
-# A word list the player names is found from where the command was typed,
-# before the game moves into the player's folder.
+# A word list the player names (to check or to play) is found from where the
+# command was typed, before the game moves into the player's folder.
 previous=
 for arg do
   shift
@@ -44,9 +44,21 @@ for arg do
       *) arg=$PWD/$arg ;;
     esac
   fi
+  # --words always takes the next argument as its list, whatever it starts with.
+  if [ "$previous" = --words ]; then
+    case $arg in
+      /* | '') ;;
+      *) arg=$PWD/$arg ;;
+    esac
+    previous=
+    set -- "$@" "$arg"
+    continue
+  fi
   case $arg in
     --check-words=/* | --check-words=) ;;
     --check-words=*) arg=--check-words=$PWD/${arg#--check-words=} ;;
+    --words=/* | --words=) ;;
+    --words=*) arg=--words=$PWD/${arg#--words=} ;;
   esac
   set -- "$@" "$arg"
   previous=$arg

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Vortle need on Debian 12.
+#   scripts/install-deps.sh [all|build]
+# all (the default) is everything the tests need; build is only what building
+# and playing the game needs (scripts/play.sh).
 # Installs only what is missing, so it is quick on a machine that has it all.
 set -euo pipefail
 
-packages=(
-  # build
+build_packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-mixer-dev libglew-dev libgl-dev
+)
+
+test_packages=(
   # tests, benchmarks, fuzzing; GNU time measures peak memory in bench/run.sh
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev valgrind time
   # end-to-end: a screen without a display, Mesa's software OpenGL, input and screenshots
   xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri
+  # keyboard layouts of other countries on the test screen (setxkbmap)
+  x11-xkb-utils
   # a window manager on the test screen, which carries out fullscreen
   openbox
   # faster game clock, audio analysis
@@ -24,6 +31,12 @@ packages=(
   # what building it needs), and its zip unpacked
   wine wine64 unzip
 )
+
+case "${1:-all}" in
+  all) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  build) packages=("${build_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [all|build]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

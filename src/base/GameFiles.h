@@ -13,6 +13,9 @@ enum class FileKind {
   wordList,   // words.txt
   highScore,  // high.txt, also written
   picture,    // a TGA picture
+  // A TGA picture that picture folders made before it lack: loaded only when
+  // there, and a folder without it plays as it always did.
+  optionalPicture,
 };
 
 struct GameFile {
@@ -107,6 +110,40 @@ enum class GameFileId : std::size_t {
   questionMark,
   spaceTile,
   period,
+  // The accented capitals, in kAccentedCapitals' order (base/GlyphSet.h). A
+  // picture folder made before they were drawn lacks them; the game then plays
+  // on without them, quietly.
+  letterAGrave,
+  letterAAcute,
+  letterACircumflex,
+  letterATilde,
+  letterADiaeresis,
+  letterARing,
+  letterAE,
+  letterCCedilla,
+  letterEGrave,
+  letterEAcute,
+  letterECircumflex,
+  letterEDiaeresis,
+  letterIGrave,
+  letterIAcute,
+  letterICircumflex,
+  letterIDiaeresis,
+  letterNTilde,
+  letterOGrave,
+  letterOAcute,
+  letterOCircumflex,
+  letterOTilde,
+  letterODiaeresis,
+  letterOStroke,
+  letterUGrave,
+  letterUAcute,
+  letterUCircumflex,
+  letterUDiaeresis,
+  letterYAcute,
+  letterYDiaeresis,
+  letterOE,
+  letterSharpS,
   scoreLabel,
   highScoreLabel,
   wordCountLabel,

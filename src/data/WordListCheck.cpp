@@ -10,6 +10,9 @@
 #include <ostream>
 #include <utility>
 
+#include "base/GlyphSet.h"
+#include "base/Utf8.h"
+
 namespace {
 
 // A falling word is one 23-pixel tile a character and must fit across the
@@ -17,16 +20,6 @@ namespace {
 constexpr int kTileWidth = 23;
 constexpr int kPlayAreaWidth = 500;
 constexpr std::size_t kWidestWord = kPlayAreaWidth / kTileWidth;  // 21 characters
-
-// What the keys type (letters always come out as capitals) and the game has a
-// tile for. ',' and '/' can be typed but have no tile: they show as white.
-bool hasTileAndKey(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') return true;
-  for (char symbol : std::string("$!#-+%=?.")) {
-    if (c == static_cast<unsigned char>(symbol)) return true;
-  }
-  return false;
-}
 
 bool typedWithoutTile(unsigned char c) {
   return c == ',' || c == '/';
@@ -49,25 +42,6 @@ std::string quoted(const std::string& text) {
     }
   }
   return out + "\"";
-}
-
-// Length of the UTF-8 character starting at text[i], or 1 for a byte that
-// starts none: such a byte is shown on its own.
-std::size_t utf8Length(const std::string& text, std::size_t i) {
-  const unsigned char lead = static_cast<unsigned char>(text[i]);
-  std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  }
-  if (i + length > text.size()) return 1;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-  }
-  return length;
 }
 
 // One character of a message: 'x', tab, or a stray byte as \xNN.
@@ -139,7 +113,8 @@ int meantHeader(const std::string& line) {
 }
 
 // What is wrong with one word line's own text, if anything.
-void checkWord(const std::string& word, std::int32_t line, std::vector<WordListProblem>& out) {
+void checkWord(const std::string& word, std::int32_t line,
+               const std::vector<std::string>& missingTiles, std::vector<WordListProblem>& out) {
   if (word.empty()) {
     out.push_back(
         {line, "blank line: it falls as a word with nothing to type and blows up at once"});
@@ -153,20 +128,31 @@ void checkWord(const std::string& word, std::int32_t line, std::vector<WordListP
     out.push_back({line, quoted(word) +
                              " starts or ends with a space: it must be typed, but cannot be seen"});
   }
+  if (!isValidUtf8(word)) {
+    out.push_back({line, quoted(word) +
+                             " is not UTF-8 text: each byte that is no UTF-8 character shows "
+                             "as a white square (save the list as UTF-8)"});
+  }
   std::vector<std::string> untypable;
   std::vector<std::string> small;
   std::vector<std::string> noTile;
+  std::vector<std::string> tileMissing;
   for (std::size_t i = 0; i < word.size();) {
-    const std::size_t length = utf8Length(word, i);
+    const std::size_t length = characterLength(word, i);
     const std::string character = word.substr(i, length);
     const unsigned char c = static_cast<unsigned char>(word[i]);
     i += length;
     std::vector<std::string>* list = nullptr;
-    if (length == 1 && c >= 'a' && c <= 'z') {
-      list = &small;
+    if (hasTile(character)) {
+      // A letter the game can draw, but this picture folder has no tile for.
+      if (std::find(missingTiles.begin(), missingTiles.end(), character) != missingTiles.end()) {
+        list = &tileMissing;
+      }
+    } else if (hasTile(capitalOf(character))) {
+      list = &small;  // a to z, and é for É: the keys type capitals
     } else if (length == 1 && typedWithoutTile(c)) {
       list = &noTile;
-    } else if (length > 1 || !hasTileAndKey(c)) {
+    } else {
       list = &untypable;
     }
     const std::string shown = shownCharacter(character);
@@ -186,9 +172,15 @@ void checkWord(const std::string& word, std::int32_t line, std::vector<WordListP
     out.push_back({line, quoted(word) + " has characters with no tile (" + joined(noTile) +
                              "): they show as blank white squares"});
   }
-  if (word.size() > kWidestWord) {
-    out.push_back({line, quoted(word) + " is " + std::to_string(word.size()) + " characters, " +
-                             std::to_string(word.size() * kTileWidth) +
+  if (!tileMissing.empty()) {
+    out.push_back({line, quoted(word) + " has letters whose tile is missing from images/ (" +
+                             joined(tileMissing) +
+                             "): they show as blank white squares (the pictures predate them)"});
+  }
+  const std::size_t characters = characterCount(word);
+  if (characters > kWidestWord) {
+    out.push_back({line, quoted(word) + " is " + std::to_string(characters) + " characters, " +
+                             std::to_string(characters * kTileWidth) +
                              " pixels wide: wider than the " + std::to_string(kPlayAreaWidth) +
                              "-pixel play area (" + std::to_string(kWidestWord) +
                              " characters fit)"});
@@ -197,7 +189,8 @@ void checkWord(const std::string& word, std::int32_t line, std::vector<WordListP
 
 }  // namespace
 
-std::vector<WordListProblem> checkWordList(const WordList& list) {
+std::vector<WordListProblem> checkWordList(const WordList& list,
+                                           const std::vector<std::string>& missingTiles) {
   std::vector<WordListProblem> problems;
   std::array<std::int32_t, kWordCategoryCount> firstHeader{};  // 1-based; 0 while unseen
   std::array<std::int32_t, kWordCategoryCount> wordCount{};
@@ -233,7 +226,7 @@ std::vector<WordListProblem> checkWordList(const WordList& list) {
                                     "around it); it falls as a word"});
       continue;
     }
-    checkWord(text, line, problems);
+    checkWord(text, line, missingTiles, problems);
     if (anyHeader && current < 0 && !text.empty()) {
       problems.push_back({line, quoted(text) +
                                     " comes before the first header: it is in no category and "
@@ -272,7 +265,7 @@ std::vector<WordListProblem> checkWordList(const WordList& list) {
 }
 
 int checkWordFile(const std::string& path, const std::string& shownName, std::ostream& out,
-                  std::ostream& err) {
+                  std::ostream& err, const std::vector<std::string>& missingTiles) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     err << shownName << ": is a folder, not a word list\n";
@@ -285,7 +278,7 @@ int checkWordFile(const std::string& path, const std::string& shownName, std::os
   }
   WordList list;
   list.readWordList(in);
-  const std::vector<WordListProblem> problems = checkWordList(list);
+  const std::vector<WordListProblem> problems = checkWordList(list, missingTiles);
   for (const WordListProblem& problem : problems) {
     out << shownName;
     if (problem.line > 0) out << ':' << problem.line;

@@ -15,7 +15,10 @@ struct WordListProblem {
 };
 
 // Every problem of a list already read, in line order, the whole-list ones last.
-std::vector<WordListProblem> checkWordList(const WordList& list);
+// missingTiles: the characters with a tile of their own whose picture the
+// folder the game runs in lacks (one made before the accented capitals).
+std::vector<WordListProblem> checkWordList(const WordList& list,
+                                           const std::vector<std::string>& missingTiles = {});
 
 // Reads the file at path with the game's own reader and writes one line per
 // problem to out ("NAME:LINE: message", or "NAME: message" for the whole
@@ -23,4 +26,4 @@ std::vector<WordListProblem> checkWordList(const WordList& list);
 // is reported on err. Returns the exit status: 0 when the list plays as
 // intended, 1 otherwise.
 int checkWordFile(const std::string& path, const std::string& shownName, std::ostream& out,
-                  std::ostream& err);
+                  std::ostream& err, const std::vector<std::string>& missingTiles = {});

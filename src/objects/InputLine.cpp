@@ -2,6 +2,7 @@
 #include "objects/InputLine.h"
 
 #include "base/GameFiles.h"
+#include "base/Utf8.h"
 #include "platform/TextureLoader.h"
 
 namespace {
@@ -34,8 +35,9 @@ InputLine::InputLine(const std::string& typedText, const TextureTable& table)
 void InputLine::draw() {
   drawTexturedRect(cursor.texture, left + penX, cursorY, cursor.width, cursor.height);
   penX = 0;
-  for (const char c : text) {
-    drawTexturedRect(lookup(textures, glyphKey(c)), left + penX, textY, letterWidth, letterHeight);
+  for (std::size_t at = 0; at < text.size(); at += characterLength(text, at)) {
+    drawTexturedRect(lookup(textures, glyphKey(characterAt(text, at))), left + penX, textY,
+                     letterWidth, letterHeight);
     penX += letterWidth;
   }
 }

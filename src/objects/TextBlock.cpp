@@ -7,6 +7,8 @@
 #include <limits>
 #include <sstream>
 
+#include "base/Utf8.h"
+
 namespace {
 
 constexpr std::int32_t kPlayAreaWidth = 500;
@@ -20,6 +22,9 @@ constexpr std::int32_t kBlockHeight = 25;
 // capped where adding a position to the width cannot overflow; any block that
 // wide reaches far past the window anyway.
 constexpr std::int64_t kMaxBlockWidth = std::numeric_limits<std::int32_t>::max() / 2;
+// Words up to this many bytes, every word of a sound list, are counted afresh
+// at each draw; longer ones once.
+constexpr std::size_t kCountEveryFrame = 4096;
 
 }  // namespace
 
@@ -34,17 +39,32 @@ TextBlock::TextBlock(const TextureTable& table, std::int32_t x, const std::strin
   height = AABB.h = kBlockHeight;
 }
 
+std::int64_t TextBlock::letterCount() {
+  if (word.size() <= kCountEveryFrame) return static_cast<std::int64_t>(characterCount(word));
+  // A long word is counted again only when its text is another buffer or length.
+  if (word.data() != countedData_ || word.size() != countedSize_) {
+    countedData_ = word.data();
+    countedSize_ = word.size();
+    countedLetters_ = static_cast<std::int64_t>(characterCount(word));
+  }
+  return countedLetters_;
+}
+
 void TextBlock::draw() {
-  const std::int64_t letters = static_cast<std::int64_t>(word.size());
+  // One tile a character: a UTF-8 letter is one tile, a stray byte another.
+  const std::int64_t letters = letterCount();
   width = AABB.w = static_cast<std::int32_t>(std::min(tileWidth * letters, kMaxBlockWidth));
   const std::int32_t top = wholePixels(yPos);
   drawTexturedRect(lookup(textures, color), wholePixels(xPos), top, width, height);
+  std::size_t at = 0;
   for (std::int64_t i = 0; i < letters; ++i) {
     // The tile's offset is added to the float position before truncating.
     const std::int32_t tileLeft = wholePixels(static_cast<float>(i * tileWidth) + xPos);
     if (tileLeft >= kLastTileLeft) break;
-    drawTexturedRect(lookup(textures, glyphKey(word[static_cast<std::size_t>(i)])), tileLeft, top,
-                     tileWidth, tileHeight);
+    const std::size_t length = characterLength(word, at);
+    drawTexturedRect(lookup(textures, glyphKey(word.substr(at, length))), tileLeft, top, tileWidth,
+                     tileHeight);
+    at += length;
   }
 }
 

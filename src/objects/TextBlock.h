@@ -36,4 +36,12 @@ class TextBlock final : public Sprite {
   bool moving = true;   // still falling; cleared on landing, by the game's pile test
   bool isHit = false;   // never changed; shown in the dump
   bool isDead = false;  // set by the game when typed or blown up; no longer updated
+
+ private:
+  // The number of characters in word, counted once for a long word: a broken
+  // list's word of a hundred million letters is drawn every frame.
+  std::int64_t letterCount();
+  const char* countedData_ = nullptr;
+  std::size_t countedSize_ = 0;
+  std::int64_t countedLetters_ = 0;
 };

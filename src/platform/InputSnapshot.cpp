@@ -20,6 +20,11 @@ constexpr HotSpot kHelpButton{530, 269, 613, 288};
 
 constexpr int kSlotCount = 128;
 
+// Return and Backspace stay keys whatever text a system might send with them.
+bool keepsItsKey(std::int32_t slot) {
+  return slot == SDLK_RETURN || slot == SDLK_BACKSPACE;
+}
+
 // How the picture sits in the window a click came from: scaled, or
 // letterboxed in fullscreen. Asked at each click rather than kept, so a window
 // the window manager has just resized is measured as it is now. An event with
@@ -37,6 +42,7 @@ bool fitOfWindow(std::uint32_t windowId, WindowFit& fit) {
 
 InputSnapshot::InputSnapshot(GameState& state) : gameState(&state) {
   releasedSlots.reserve(kReleasesPerFrame);
+  releases.reserve(kReleasesPerFrame);
   gameState->helpOpen = false;
 }
 
@@ -86,11 +92,11 @@ void InputSnapshot::pollInput() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_KEYUP) {
-      const int slot = slotForKey(event.key.keysym.sym, shiftHeld);
-      if (slot >= 0 && slot < kSlotCount) {
-        keyCount[slot] += 1;
-        releasedSlots.push_back(slot);
-      }
+      handleKeyUp(event.key.keysym.scancode, event.key.keysym.sym, shiftHeld);
+    } else if (event.type == SDL_KEYDOWN) {
+      handleKeyDown(event.key.keysym.scancode, event.key.repeat != 0);
+    } else if (event.type == SDL_TEXTINPUT) {
+      handleText(event.text.text);
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
       WindowFit fit;
       if (fitOfWindow(event.button.windowID, fit)) {
@@ -102,6 +108,70 @@ void InputSnapshot::pollInput() {
     // Everything else, the window's close request included, is dropped: the
     // game is left with Escape.
   }
+}
+
+InputSnapshot::HeldKey* InputSnapshot::heldKey(std::int32_t scancode) {
+  for (HeldKey& key : heldKeys_) {
+    if (key.scancode == scancode) return &key;
+  }
+  return nullptr;
+}
+
+void InputSnapshot::handleKeyDown(std::int32_t scancode, bool repeat) {
+  textKey_ = scancode;
+  textKeyRepeating_ = repeat;
+  lastKeyRelease_ = -1;
+  if (repeat && heldKey(scancode) != nullptr) return;
+  strayText_.clear();
+  if (HeldKey* key = heldKey(scancode)) {
+    key->text.clear();  // a press whose release was lost: start afresh
+  } else {
+    heldKeys_.push_back({scancode, std::string()});
+  }
+}
+
+void InputSnapshot::handleText(const std::string& text) {
+  if (textKey_ >= 0) {
+    if (textKeyRepeating_) return;
+    // SDL splits a long text into several events: they add up.
+    if (HeldKey* key = heldKey(textKey_)) key->text += text;
+    return;
+  }
+  // The key is up already: an input method answered late. The release still
+  // in this frame gets its text; one from an earlier frame has typed.
+  if (lastKeyRelease_ >= 0) {
+    KeyRelease& release = releases[static_cast<std::size_t>(lastKeyRelease_)];
+    if (release.text.empty() && !keepsItsKey(release.slot)) release.text = text;
+    lastKeyRelease_ = -1;
+    return;
+  }
+  strayText_ += text;
+}
+
+void InputSnapshot::handleKeyUp(std::int32_t scancode, std::int32_t keyCode, bool shiftHeld) {
+  std::string text;
+  for (auto key = heldKeys_.begin(); key != heldKeys_.end(); ++key) {
+    if (key->scancode == scancode) {
+      text = std::move(key->text);
+      heldKeys_.erase(key);
+      break;
+    }
+  }
+  const int slot = slotForKey(keyCode, shiftHeld);
+  if (text.empty() && !strayText_.empty() && !keepsItsKey(slot)) {
+    text = std::move(strayText_);
+    strayText_.clear();
+  }
+  const bool wasTextKey = scancode == textKey_;
+  if (wasTextKey) textKey_ = -1;
+  const bool counts = slot >= 0 && slot < kSlotCount;
+  if (counts) {
+    keyCount[slot] += 1;
+    releasedSlots.push_back(slot);
+  }
+  if (!counts && text.empty() && !wasTextKey) return;
+  releases.push_back({counts ? slot : -1, std::move(text)});
+  if (wasTextKey) lastKeyRelease_ = static_cast<std::int32_t>(releases.size()) - 1;
 }
 
 void InputSnapshot::handleClick(std::int32_t x, std::int32_t y) {
@@ -136,5 +206,7 @@ void InputSnapshot::handleWindowClick(const WindowFit& fit, std::int32_t x, std:
 void InputSnapshot::clearFrameInput() {
   keyCount.fill(0);
   releasedSlots.clear();
+  releases.clear();
+  lastKeyRelease_ = -1;
   mouseClicked = false;
 }

@@ -2,11 +2,24 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/GameState.h"
 
 struct WindowFit;
+
+// One key that came up this frame.
+struct KeyRelease {
+  // The slot it counts under in keyCount, by its key code and Shift as
+  // always; -1 for a key outside that table.
+  std::int32_t slot = -1;
+  // What the player's keyboard layout typed with it, in UTF-8, as the system
+  // gave it when the key went down (Shift, AltGr and dead keys applied).
+  // Empty when the key typed no text: Return, Backspace, a dead key, a key
+  // already down when the window got the keyboard.
+  std::string text;
+};
 
 // What the player did this frame: key releases by character, the latest left
 // click, and which of the Options, About and Help panels is open.
@@ -30,6 +43,11 @@ class InputSnapshot {
   // up within one frame, and typing must keep their order. Empty at start;
   // room for kReleasesPerFrame is reserved so a frame does not allocate.
   std::vector<std::int32_t> releasedSlots;
+  // Every release that counts or typed text, in the order the keys came up,
+  // each with what the layout typed: French, German and British keyboards put
+  // digits and symbols where the key codes above do not say. A key types at
+  // its release, as the others do.
+  std::vector<KeyRelease> releases;
   bool mouseClicked = false;  // a left press was taken this frame
   std::int32_t mouseX = 0;    // game pixels (800 x 600) of the latest left press
   std::int32_t mouseY = 0;
@@ -42,9 +60,38 @@ class InputSnapshot {
 
   // The slot a released key counts under, or -1 for a key that types nothing.
   static int slotForKey(std::int32_t keyCode, bool shiftHeld);
+  // A key went down (again, when repeat): the text that follows is its own.
+  void handleKeyDown(std::int32_t scancode, bool repeat);
+  // Text from the system, for the key that went down last.
+  void handleText(const std::string& text);
+  // A key came up: one release with the text its press gave.
+  void handleKeyUp(std::int32_t scancode, std::int32_t keyCode, bool shiftHeld);
   // One left press at game pixel (x, y): the button hot spots.
   void handleClick(std::int32_t x, std::int32_t y);
   // One left press at window pixel (x, y) of a window the picture is fitted
   // into: mapped back into game pixels, or dropped when it is on a black bar.
   void handleWindowClick(const WindowFit& fit, std::int32_t x, std::int32_t y);
+
+ private:
+  // A key that is down, with the text its press gave so far.
+  struct HeldKey {
+    std::int32_t scancode;
+    std::string text;
+  };
+  // Keys down now, by scancode; a key counts once even when it repeats.
+  std::vector<HeldKey> heldKeys_;
+  // The key the next text belongs to: the one that went down last, until it
+  // comes up. -1 when no key is down.
+  std::int32_t textKey_ = -1;
+  // The key that went down last did so by auto-repeat: its text is a repeat
+  // of text already taken, and a key types once.
+  bool textKeyRepeating_ = false;
+  // Where in releases the last key to go down came up in this frame, for text
+  // an input method hands over only after the key is up; -1 for none.
+  std::int32_t lastKeyRelease_ = -1;
+  // Text that came with no key down at all; the next release without text of
+  // its own takes it. Dropped when another key goes down.
+  std::string strayText_;
+
+  HeldKey* heldKey(std::int32_t scancode);
 };

@@ -2,9 +2,12 @@
 #include "platform/TextureTable.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "base/GameFiles.h"
+#include "base/GlyphSet.h"
 #include "platform/TextureLoader.h"
 
 TextureId lookup(TextureTable& table, const std::string& key) {
@@ -24,6 +27,11 @@ std::string glyphKey(char c) {
     default:
       return std::string(1, c);
   }
+}
+
+std::string glyphKey(const std::string& character) {
+  if (character.size() == 1) return glyphKey(character[0]);
+  return character;
 }
 
 namespace {
@@ -53,5 +61,15 @@ void fillTextureTable(TextureTable& table) {
   }
   for (std::size_t i = 0; i < kSymbolKeys.size(); ++i) {
     table[kSymbolKeys[i]] = loadNth(GameFileId::dollarSign, i);
+  }
+  // A folder made before these tiles existed must start and play as it always
+  // did: no message and no key for a tile it lacks, so an accented letter
+  // shows white like any character without a tile. A tile that is there but
+  // broken is reported as any picture is.
+  for (std::size_t i = 0; i < kAccentedCapitalCount; ++i) {
+    const char* path = gameFilePath(nthFile(GameFileId::letterAGrave, i));
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) continue;
+    table[kAccentedCapitals[i]] = loadTgaTexture(path, nullptr, nullptr);
   }
 }

@@ -11,8 +11,10 @@ namespace {
 
 constexpr const char* kCheckWords = "--check-words";
 constexpr const char* kScale = "--scale";
+constexpr const char* kWords = "--words";
 constexpr const char* kUsage =
-    "usage: vortle [--scale N|auto | --fullscreen | --help | --version | --check-words [FILE]]";
+    "usage: vortle [--scale N|auto | --fullscreen | --words FILE | --help | --version | "
+    "--check-words [FILE]]";
 
 // The value of --scale: a whole factor of 1 to 4, or auto. False for anything else.
 bool readScale(const std::string& value, WindowMode& window) {
@@ -48,6 +50,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool version = false;
   bool checkWords = false;
   bool scaled = false;
+  bool wordsChosen = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     bool valueInline = false;  // the option's value came as --name=VALUE
@@ -85,6 +88,24 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         line.refusal = "--scale takes 1, 2, 3, 4 or auto, not '" + value + "'";
         break;
       }
+    } else if (isOption(arg, kWords, valueInline, value)) {
+      if (wordsChosen) {
+        line.refusal = "--words is given twice";
+        break;
+      }
+      wordsChosen = true;
+      if (!valueInline) {
+        if (i + 1 >= args.size()) {
+          line.refusal = "--words needs the name of a word list";
+          break;
+        }
+        value = args[++i];
+      }
+      if (value.empty()) {
+        line.refusal = "--words was given an empty file name";
+        break;
+      }
+      line.playWordsFile = value;
     } else if (arg == "--fullscreen") {
       if (line.window.fullscreen) {
         line.refusal = "--fullscreen is given twice";
@@ -99,6 +120,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   // Fullscreen picks its own factor: a window size as well would say two things.
   if (line.refusal.empty() && scaled && line.window.fullscreen) {
     line.refusal = "--scale and --fullscreen cannot be used together";
+  }
+  // --check-words with no list of its own checks the one chosen to play.
+  if (wordsChosen && !line.wordsFileNamed) {
+    line.wordsFile = line.playWordsFile;
+    line.wordsFileNamed = true;
   }
   if (!line.refusal.empty()) {
     line.action = CommandLine::Action::refuse;
@@ -128,6 +154,9 @@ std::string helpText() {
          "  --scale auto          the largest N whose window fits the display\n"
          "  --fullscreen          fill the display, the picture as large as fits,\n"
          "                        with black bars beside or above and below it\n"
+         "  --words FILE          play the words of FILE instead of words.txt, such as\n"
+         "                        a list in another language (words-fr.txt, words-de.txt,\n"
+         "                        words-es.txt)\n"
          "  --check-words [FILE]  check a word list (words.txt when no FILE is given)\n"
          "                        and report, by line, whatever would surprise a player;\n"
          "                        exit status 0 when it plays as intended, 1 otherwise\n"

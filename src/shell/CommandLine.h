@@ -19,6 +19,9 @@ struct CommandLine {
   // The list --check-words reads; "words.txt" of the working folder unless named.
   std::string wordsFile = "words.txt";
   bool wordsFileNamed = false;
+  // The list the game plays: words.txt of the working folder unless --words
+  // names another (relative to the working folder, like words.txt).
+  std::string playWordsFile = "words.txt";
   // The window to play in: 800 x 600 unless --scale or --fullscreen says otherwise.
   WindowMode window;
   // Why the arguments were refused, for the usage line.

@@ -3,6 +3,7 @@
 // removal that scores what was destroyed.
 #include <algorithm>
 
+#include "base/Utf8.h"
 #include "shell/Game.h"
 
 namespace {
@@ -48,7 +49,8 @@ void Game::updateFallingWords() {
 void Game::removeDestroyed() {
   for (const TextBlock& word : fallingWords) {
     if (!word.isDead) continue;
-    const auto length = static_cast<std::int32_t>(word.word.size());
+    // A point a character, as the word shows: ÉCOLE is five, not six.
+    const auto length = static_cast<std::int32_t>(characterCount(word.word));
     if (specialWordUsed) {
       scoreTally.chargeSpecialWord(length);
     } else {

@@ -34,12 +34,12 @@ bool openTextFile(std::ifstream& in, const char* path) {
 
 }  // namespace
 
-Game::Game(Host& host, SoundCues& sounds) : host(host), sounds(sounds) {}
+Game::Game(Host& host, SoundCues& sounds)
+    : host(host), sounds(sounds), wordFile(gameFilePath(GameFileId::wordList)) {}
 
 int Game::startUp() {
   std::ifstream in;
-  const char* wordFile = gameFilePath(GameFileId::wordList);
-  if (!openTextFile(in, wordFile)) {
+  if (!openTextFile(in, wordFile.c_str())) {
     return endWithFailure(MessageStream::out,
                           std::string("Error opening word file ") + wordFile + " ");
   }

@@ -25,7 +25,7 @@
 
 // The most words on screen at once; the list is reserved for this many.
 constexpr std::size_t kMaxWords = 24;
-// Longest typed text the line can show.
+// Longest typed text the line can show, in characters.
 constexpr std::size_t kMaxTypedLength = 32;
 // The most game time words and explosions are given in one frame. A stopped
 // and resumed process, a debugger or a suspended laptop would otherwise move
@@ -51,6 +51,8 @@ class Game {
   // frameSeconds, bounded by kLongestMotionSeconds: what words and explosions move by.
   float motionSeconds() const;
   void applyTypedKeys();
+  // Appends characters to typedText while it is shorter than kMaxTypedLength characters.
+  void appendTyped(const std::string& characters);
   void handleGameKeys();
   void updateGame();
   void spawnStep();
@@ -71,6 +73,7 @@ class Game {
   int exitStatus = 0;  // 1 once a save has failed; set by handleNewHighScore
 
   // Data read at start-up.
+  std::string wordFile;  // the list to play: words.txt unless --words names another
   WordList wordList;
   std::int32_t loadedHighScore = 0;  // best score in high.txt at start-up; never changes
   // What this game must beat to be a new best: loadedHighScore, or a record

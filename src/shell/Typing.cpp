@@ -1,4 +1,6 @@
 // Key releases into the typed text, and Return's entry of initials.
+#include "base/GlyphSet.h"
+#include "base/Utf8.h"
 #include "platform/Keyboard.h"
 #include "shell/Game.h"
 
@@ -6,31 +8,55 @@ namespace {
 
 constexpr std::size_t kInitialsLength = 3;
 
+// The characters a release's text types: each as the capital it counts as,
+// and only those with a tile. Empty when none has one (a US keyboard's @ or
+// _, a key that gave no text): the key then types by its key code, as it
+// always has.
+std::string tiledCapitals(const std::string& text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size(); at += characterLength(text, at)) {
+    const std::string capital = capitalOf(characterAt(text, at));
+    if (hasTile(capital)) out += capital;
+  }
+  return out;
+}
+
 }  // namespace
+
+void Game::appendTyped(const std::string& characters) {
+  for (std::size_t at = 0; at < characters.size(); at += characterLength(characters, at)) {
+    if (characterCount(typedText) >= kMaxTypedLength) return;
+    typedText += characterAt(characters, at);
+  }
+}
 
 void Game::applyTypedKeys() {
   // In the order the keys came up, even when several share a frame: a slow
   // display must not turn TOE into EOT.
-  for (const std::int32_t key : input->releasedSlots) {
-    const std::string name = keyName(key);
+  for (const KeyRelease& release : input->releases) {
+    const std::string name = release.slot >= 0 ? keyName(release.slot) : std::string();
     if (name == "Return") {
       if (!gameState.newHighScore) {
         typedText.clear();
         continue;
       }
-      const std::string initials = typedText.substr(0, kInitialsLength);
+      const std::string initials = firstCharacters(typedText, kInitialsLength);
       highScoreInitials = initials;
       gameState.initials = initials;
       typedText.clear();
       gameState.newHighScore = false;
       initialsEntered = true;
       showInstructions = true;
-    } else if (name == "Space") {
-      if (typedText.size() < kMaxTypedLength) typedText += ' ';
     } else if (name == "Backspace") {
-      if (!typedText.empty()) typedText.pop_back();
-    } else if (typedText.size() < kMaxTypedLength) {
-      typedText += name;
+      dropLastCharacter(typedText);
+    } else if (const std::string typed = tiledCapitals(release.text); !typed.empty()) {
+      // What the player's layout put on the key: AZERTY's Shift+& is 1, a
+      // German # key is #, ^ then e is Ê.
+      appendTyped(typed);
+    } else if (name == "Space") {
+      appendTyped(" ");
+    } else if (!name.empty()) {
+      appendTyped(name);
     }
   }
 }

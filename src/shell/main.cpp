@@ -12,6 +12,8 @@
 // the header gives it the C name that WinMain looks for.
 #include <SDL_main.h>
 
+#include "base/GameFiles.h"
+#include "base/GlyphSet.h"
 #include "data/WordListCheck.h"
 #include "platform/Console.h"
 #include "platform/Failure.h"
@@ -39,6 +41,19 @@ std::string shownWordsFile(const CommandLine& line) {
   return error ? line.wordsFile : absolute.string();
 }
 
+// The accented capitals whose tile the pictures in the working folder lack:
+// a folder made before they were drawn plays them as white squares.
+std::vector<std::string> missingTiles() {
+  std::vector<std::string> missing;
+  for (std::size_t i = 0; i < kAccentedCapitalCount; ++i) {
+    std::error_code error;
+    if (!std::filesystem::exists(gameFilePath(nthFile(GameFileId::letterAGrave, i)), error)) {
+      missing.push_back(kAccentedCapitals[i]);
+    }
+  }
+  return missing;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +79,8 @@ int main(int argc, char** argv) {
       std::cout << versionText();
       return 0;
     case CommandLine::Action::checkWords:
-      return checkWordFile(line.wordsFile, shownWordsFile(line), std::cout, std::cerr);
+      return checkWordFile(line.wordsFile, shownWordsFile(line), std::cout, std::cerr,
+                           missingTiles());
     case CommandLine::Action::play:
       break;
   }
@@ -83,6 +99,7 @@ int main(int argc, char** argv) {
   if (const int status = host.open(line.window)) return status;
 
   Game game(host, sounds);
+  game.wordFile = line.playWordsFile;
   int status = game.startUp();
   if (status == 0) status = game.run();
   sounds.system.close();

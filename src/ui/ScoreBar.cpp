@@ -1,6 +1,8 @@
 // The score, best score with initials, words and correct words in the right-hand column.
 #include "ui/ScoreBar.h"
 
+#include "base/Utf8.h"
+
 #include "base/GameFiles.h"
 #include "platform/TextureLoader.h"
 
@@ -53,9 +55,11 @@ void ScoreBar::drawNumber(std::int32_t value, std::int32_t x, std::int32_t y) {
 }
 
 void ScoreBar::drawText(const std::string& text, std::int32_t x, std::int32_t y) {
-  for (const char c : text) {
+  // Initials may hold accented capitals: one tile a character, not a byte.
+  for (std::size_t at = 0; at < text.size(); at += characterLength(text, at)) {
     if (x >= kLastTileLeft) break;
-    drawTexturedRect(lookup(glyphs, glyphKey(c)), x, y, digitWidth, digitHeight);
+    drawTexturedRect(lookup(glyphs, glyphKey(characterAt(text, at))), x, y, digitWidth,
+                     digitHeight);
     x += digitWidth;
   }
 }

@@ -10,10 +10,14 @@
 #include <iterator>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/GameFiles.h"
+#include "base/GlyphSet.h"
+#include "base/Utf8.h"
+#include "data/WordListCheck.h"
 #include "platform/TgaDecoder.h"
 
 namespace {
@@ -78,6 +82,7 @@ Alpha alphaOf(GameFileId id) {
   if (id == GameFileId::spaceTile) return Alpha::empty;
   if (within(GameFileId::hitFrame00, GameFileId::hitFrame11) ||
       within(GameFileId::digit0, GameFileId::period) ||
+      within(GameFileId::letterAGrave, GameFileId::letterSharpS) ||
       within(GameFileId::markerLeft, GameFileId::checkMark)) {
     return Alpha::seeThrough;
   }
@@ -89,7 +94,7 @@ std::vector<PictureCase> pictureCases() {
   std::vector<PictureCase> cases;
   for (std::size_t i = 0; i < kGameFileCount; ++i) {
     const GameFile& file = kGameFiles[i];
-    if (file.kind != FileKind::picture) continue;
+    if (file.kind != FileKind::picture && file.kind != FileKind::optionalPicture) continue;
     const std::string path = file.path;
     cases.push_back({path.substr(path.find('/') + 1), file.width, file.height,
                      alphaOf(static_cast<GameFileId>(i))});
@@ -300,6 +305,61 @@ TEST(CommittedWords, EveryCategoryHasFiftyDistinctTypeableWords) {
       for (char c : word) EXPECT_TRUE(typeable(c)) << "'" << c << "' in " << word;
       EXPECT_TRUE(seen.insert(word).second) << word << " twice in " << category.header;
     }
+  }
+}
+
+// ------------------------------------------------- lists in other languages
+
+const std::vector<std::string> kLanguageLists = {"words-fr.txt", "words-de.txt", "words-es.txt"};
+constexpr std::size_t kMinWordsPerLanguageCategory = 40;
+
+class CommittedLanguageList : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CommittedLanguageList, HasFortyDistinctWordsOfTiledCharactersInEachCategory) {
+  const std::vector<std::uint8_t> bytes = readAsset(GetParam());
+  const std::string text(bytes.begin(), bytes.end());
+  ASSERT_FALSE(text.empty()) << GetParam() << " is missing or empty";
+  EXPECT_TRUE(isValidUtf8(text));
+  EXPECT_EQ(text.find('\r'), std::string::npos) << "line ends must be LF only";
+  const std::vector<Category> categories = readCategories(text);
+  std::vector<std::string> headers;
+  for (std::size_t i = 1; i < categories.size(); ++i) headers.push_back(categories[i].header);
+  EXPECT_EQ(headers, kHeaders);
+  std::size_t accented = 0;
+  for (const Category& category : categories) {
+    if (category.header.empty()) continue;
+    EXPECT_GE(category.words.size(), kMinWordsPerLanguageCategory) << category.header;
+    for (const std::string& word : category.words) {
+      EXPECT_LE(characterCount(word), kMaxWordLength) << word;
+      for (std::size_t at = 0; at < word.size(); at += characterLength(word, at)) {
+        const std::string character = characterAt(word, at);
+        EXPECT_TRUE(hasTile(character)) << "'" << character << "' in " << word;
+        accented += character.size() > 1 ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(accented, 0u) << "a list in this language with no accented letter";
+}
+
+// The game's own checker, as --check-words runs it, finds nothing to say.
+TEST_P(CommittedLanguageList, PlaysAsIntendedByTheWordListCheck) {
+  std::ostringstream out, err;
+  EXPECT_EQ(checkWordFile(kAssetDir + "/" + GetParam(), GetParam(), out, err), 0) << out.str();
+  EXPECT_EQ(err.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AssetSet, CommittedLanguageList, ::testing::ValuesIn(kLanguageLists),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return caseName(info.param);
+                         });
+
+// Each accented capital the game draws has its picture row, and the
+// generator made it.
+TEST(CommittedTiles, EveryAccentedCapitalHasItsTile) {
+  for (std::size_t i = 0; i < kAccentedCapitalCount; ++i) {
+    const GameFile& file = gameFile(nthFile(GameFileId::letterAGrave, i));
+    EXPECT_EQ(file.kind, FileKind::optionalPicture) << kAccentedCapitals[i];
+    EXPECT_GE(readAsset(file.path).size(), kTgaHeaderSize) << kAccentedCapitals[i] << " " << file.path;
   }
 }
 

@@ -92,8 +92,8 @@ TEST(WordListCheck, ReportsEachKindOfProblemAtItsLine) {
        replaced(kClean, "CAT", "Cat"),
        {"2: \"Cat\" has small letters ('a', 't')"}},
       {"character no key types",
-       replaced(kClean, "PARIS", "CAF\xC3\x89\tBAR_"),
-       {"5: \"CAF\xC3\x89\\tBAR_\" has characters that no key types ('\xC3\x89', a tab, '_')"}},
+       replaced(kClean, "PARIS", "CAF\xC5\x81\tBAR_"),
+       {"5: \"CAF\xC5\x81\\tBAR_\" has characters that no key types ('\xC5\x81', a tab, '_')"}},
       {"stray byte",
        replaced(kClean, "BUS", "BUS\x01"),
        {"11: \"BUS\\x01\" has characters that no key types (byte \\x01)"}},
@@ -169,6 +169,52 @@ TEST(WordListCheck, FileThatCannotBeReadIsAFailure) {
   EXPECT_EQ(1, checkWordFile(dir.path.string(), "here", out, folderErr));
   EXPECT_EQ("here: is a folder, not a word list\n", folderErr.str());
   EXPECT_EQ("", out.str());
+}
+
+// Lists in other languages: the accented capitals have tiles and keys, the
+// width counts characters, and what is not UTF-8 or not drawn is named.
+TEST(WordListCheck, AccentedCapitalsPlayAndWhatCannotIsNamedByLine) {
+  // 21 characters with accents (27 bytes) is the widest that fits.
+  std::string text = replaced(kClean, "POLAR BEAR", "\xC3\x89L\xC3\x89PHANT \xC3\x80 LA F\xC3\x8ATE \xC3\x87" "A");
+  text = replaced(text, "PARIS", "M\xC3\x9CNCHEN");
+  text = replaced(text, "CUP", "\xC5\x92UF \xC3\x91U STRA\xC3\x9F" "E");
+  EXPECT_EQ(0, checkText(text).status) << checkText(text).out;
+
+  struct Problem {
+    const char* what;
+    std::string text;
+    std::vector<std::string> missingTiles;
+    std::vector<std::string> expected;  // "LINE: message part"
+  } problems[] = {
+      {"not UTF-8 (Latin-1 \xC3\x89)",
+       replaced(kClean, "PARIS", "\xC9" "COLE"),
+       {},
+       {"5: \"\xC9" "COLE\" is not UTF-8 text", "5: \"\xC9" "COLE\" has characters that no key types"}},
+      {"a small accented letter", replaced(kClean, "PARIS", "\xC3\xA9" "COLE"), {},
+       {"5: \"\xC3\xA9" "COLE\" has small letters ('\xC3\xA9')"}},
+      {"the picture folder predates the accented tiles",
+       replaced(kClean, "PARIS", "\xC3\x89T\xC3\x89 \xC3\x80"),
+       {"\xC3\x80", "\xC3\x89"},
+       {"5: \"\xC3\x89T\xC3\x89 \xC3\x80\" has letters whose tile is missing from images/ ('\xC3\x89', '\xC3\x80')"}},
+      {"too wide by characters",
+       replaced(kClean, "POLAR BEAR", std::string("\xC3\x89") + std::string(21, 'A')),
+       {},
+       {"3: \"\xC3\x89" + std::string(21, 'A') + "\" is 22 characters, 506 pixels wide"}},
+  };
+  for (const Problem& problem : problems) {
+    ScratchDir dir("word-check-accents");
+    writeText(dir.path / "list.txt", problem.text);
+    std::ostringstream out, err;
+    EXPECT_EQ(1, checkWordFile((dir.path / "list.txt").string(), "list.txt", out, err,
+                               problem.missingTiles))
+        << problem.what;
+    const std::vector<std::string> lines = problemLines(out.str());
+    ASSERT_EQ(problem.expected.size(), lines.size()) << problem.what << "\n" << out.str();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].find("list.txt:" + problem.expected[i]), 0u)
+          << problem.what << "\n" << out.str();
+    }
+  }
 }
 
 }  // namespace

@@ -184,6 +184,26 @@ options() {
     grep -q "^$work/mine.txt:4: \"Paris\" has small letters" "$CASE_DIR/mine.out" ||
       fail "$form did not report line 4 of $work/mine.txt" "$(cat "$CASE_DIR/mine.out" "$CASE_DIR/mine.err")"
   done
+
+  # --words too: the list to play (and to check, when --check-words names
+  # none) is the one next to where the command was typed.
+  for form in "--words mine.txt" "--words=mine.txt"; do
+    # shellcheck disable=SC2086
+    (cd "$work" && run_command "$CASE_DIR/words" $form --check-words && echo "$STATUS" >"$CASE_DIR/words.status")
+    expect_eq "status of $form --check-words" 1 "$(cat "$CASE_DIR/words.status")"
+    grep -q "^$work/mine.txt:4: \"Paris\" has small letters" "$CASE_DIR/words.out" ||
+      fail "$form --check-words did not report line 4 of $work/mine.txt" "$(cat "$CASE_DIR/words.out" "$CASE_DIR/words.err")"
+  done
+  (cd "$work" && SDL_AUDIODRIVER=dummy run_command "$CASE_DIR/nolist" --words no-such-list.txt && echo "$STATUS" >"$CASE_DIR/nolist.status")
+  expect_eq "a list that is not there: status and message" \
+    "1|Error opening word file $work/no-such-list.txt " \
+    "$(cat "$CASE_DIR/nolist.status")|$(cat "$CASE_DIR/nolist.out")"
+  # The shipped lists in other languages are installed beside words.txt.
+  local list
+  for list in words-fr.txt words-de.txt words-es.txt; do
+    run_command "$CASE_DIR/shipped" --check-words "$SHIPPED/$list"
+    expect_eq "--check-words of the shipped $list" 0 "$STATUS"
+  done
 }
 
 # The installed command opens the game at --scale 2 in a 1600 x 1200 window.

@@ -221,3 +221,33 @@ TEST(TextBlock, DirectionCommandsSetMovingAndStopKeepsTheDirection) {
     EXPECT_EQ(block.moving, c.moving) << c.what;
   }
 }
+
+// An accented capital is one tile, found under its own key; a byte that is no
+// UTF-8 character is a tile of its own, white, as every byte was before.
+TEST(TextBlock, EachCharacterIsOneTileWhateverItsBytes) {
+  struct Case {
+    const char* name;
+    std::string word;
+    std::vector<std::string> keys;  // one per tile
+  } cases[] = {
+      {"accented capitals", "\xC3\x89T\xC3\x89", {"\xC3\x89", "T", "\xC3\x89"}},
+      {"sharp s and a space", "\xC3\x9F A", {"\xC3\x9F", "", "A"}},
+      {"Latin-1 bytes", "\xC9T\xC9", {"\xC9", "T", "\xC9"}},
+  };
+  for (const Case& c : cases) {
+    TextureTable table = fakeTextureTable();
+    table["\xC3\x89"] = 501;
+    table["\xC3\x9F"] = 502;
+    drawRecord().reset();
+    TextBlock block(table, 10, c.word);
+    block.draw();
+    EXPECT_EQ(block.width, 23 * static_cast<std::int32_t>(c.keys.size())) << c.name;
+    ASSERT_EQ(drawRecord().calls.size(), c.keys.size() + 1) << c.name;
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+      const DrawCall& tile = drawRecord().calls[i + 1];
+      EXPECT_EQ(tile.x, 10 + 23 * static_cast<std::int32_t>(i)) << c.name << " tile " << i;
+      EXPECT_EQ(tile.texture, table.count(c.keys[i]) ? table.at(c.keys[i]) : 0u)
+          << c.name << " tile " << i;
+    }
+  }
+}

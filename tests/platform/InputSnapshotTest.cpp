@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/InputSnapshot.h"
+#include "GameHarness.h"
 #include "platform/WindowFit.h"
 
 namespace {
@@ -328,4 +329,115 @@ TEST_F(InputSnapshotTest, ClearingTheFrameKeepsPositionAndPanels) {
   input.pollInput();  // an empty frame changes nothing either
   EXPECT_FALSE(input.mouseClicked);
   EXPECT_TRUE(input.helpOpen);
+}
+
+namespace {
+
+// The releases of one poll as "slot:text" in the order they came up.
+std::string releasesOf(const InputSnapshot& input) {
+  std::string out;
+  for (const KeyRelease& release : input.releases) {
+    if (!out.empty()) out += " ";
+    out += std::to_string(release.slot) + ":" + release.text;
+  }
+  return out;
+}
+
+// SDL scancodes of the keys below, where they sit on a US keyboard.
+constexpr std::int32_t kScanA = 4, kScanE = 8, kScanO = 18, kScanT = 23, kScan1 = 30,
+                       kScan3 = 32, kScanBracket = 47, kScanBackslash = 49, kScanReturn = 40,
+                       kScanBackspace = 42;
+
+}  // namespace
+
+// What a key press types under the layout's text input, paired with the key
+// that made it, and when it counts: at the key's release, in release order.
+TEST_F(InputSnapshotTest, EachReleaseCarriesTheTextItsLayoutTypedAtThePress) {
+  struct Case {
+    const char* name;
+    bool shiftHeld;
+    std::vector<LayoutKey> events;
+    const char* releases;  // "slot:text ..." in the order the keys came up
+  } cases[] = {
+      {"a letter", false, {keyDown(kScanT, 't'), textOf("t"), keyUp(kScanT, 't')}, "116:t"},
+      {"AZERTY: Shift and the & key is 1",
+       true,
+       {keyDown(kScan1, '1'), textOf("1"), keyUp(kScan1, '1')},
+       "33:1"},
+      {"German: # has a key of its own, outside the key table",
+       false,
+       {keyDown(kScanBackslash, '#'), textOf("#"), keyUp(kScanBackslash, '#')},
+       "-1:#"},
+      {"British: Shift+3 is the pound sign",
+       true,
+       {keyDown(kScan3, '3'), textOf("\xC2\xA3"), keyUp(kScan3, '3')},
+       "35:\xC2\xA3"},
+      {"overlapping keys come up in their own order within a frame",
+       false,
+       {keyDown(kScanT, 't'), textOf("t"), keyDown(kScanO, 'o'), textOf("o"),
+        keyDown(kScanE, 'e'), textOf("e"), keyUp(kScanO, 'o'), keyUp(kScanE, 'e'),
+        keyUp(kScanT, 't')},
+       "111:o 101:e 116:t"},
+      {"Return gives no text and stays a key",
+       false,
+       {keyDown(kScanReturn, SDLK_RETURN), keyUp(kScanReturn, SDLK_RETURN)},
+       "13:"},
+      {"a dead key types nothing; the next key types the accented letter",
+       false,
+       {keyDown(kScanBracket, 0x40000000), keyUp(kScanBracket, 0x40000000), keyDown(kScanE, 'e'),
+        textOf("\xC3\xAA"), keyUp(kScanE, 'e')},
+       "-1: 101:\xC3\xAA"},
+      {"a key already down when the window got the keyboard: its key code alone",
+       false,
+       {keyUp(kScanA, 'a')},
+       "97:"},
+      {"auto-repeat adds nothing: a key types once, at its release",
+       false,
+       {keyDown(kScanA, 'a'), textOf("a"), keyRepeat(kScanA, 'a'), textOf("a"),
+        keyRepeat(kScanA, 'a'), textOf("a"), keyUp(kScanA, 'a')},
+       "97:a"},
+      {"text an input method hands over after the key is up",
+       false,
+       {keyDown(kScanE, 'e'), keyUp(kScanE, 'e'), textOf("\xC3\xA9")},
+       "101:\xC3\xA9"},
+      {"a composed letter whose key's press the system kept to itself",
+       false,
+       {textOf("\xC3\xAA"), keyUp(kScanE, 'e')},
+       "101:\xC3\xAA"},
+      {"Backspace never takes text that has no key",
+       false,
+       {textOf("x"), keyUp(kScanBackspace, SDLK_BACKSPACE), keyUp(kScanA, 'a')},
+       "8: 97:x"},
+  };
+  for (const Case& c : cases) {
+    InputSnapshot input(state);
+    SDL_SetModState(c.shiftHeld ? KMOD_LSHIFT : KMOD_NONE);
+    pushLayoutKeys(c.events);
+    input.pollInput();
+    EXPECT_EQ(releasesOf(input), c.releases) << c.name;
+    // The counts the key codes give are kept as they always were.
+    std::string slots;
+    for (const std::int32_t slot : input.releasedSlots) slots += std::to_string(slot) + " ";
+    std::string countedReleases;
+    for (const KeyRelease& release : input.releases) {
+      if (release.slot >= 0) countedReleases += std::to_string(release.slot) + " ";
+    }
+    EXPECT_EQ(slots, countedReleases) << c.name;
+  }
+}
+
+// A key held down across frames keeps its text until it comes up.
+TEST_F(InputSnapshotTest, TextWaitsForItsKeyAcrossFrames) {
+  InputSnapshot input(state);
+  pushLayoutKeys({keyDown(kScanE, 'e'), textOf("\xC3\xA9")});
+  input.pollInput();
+  EXPECT_EQ(releasesOf(input), "") << "nothing types at the press";
+  input.clearFrameInput();
+  pushLayoutKeys({keyDown(kScanA, 'a'), textOf("a"), keyUp(kScanE, 'e')});
+  input.pollInput();
+  EXPECT_EQ(releasesOf(input), "101:\xC3\xA9");
+  input.clearFrameInput();
+  pushLayoutKeys({keyUp(kScanA, 'a')});
+  input.pollInput();
+  EXPECT_EQ(releasesOf(input), "97:a");
 }

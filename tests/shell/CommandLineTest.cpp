@@ -132,3 +132,35 @@ TEST(CommandLine, HelpAndVersionSayWhatPlayersLookFor) {
 }
 
 }  // namespace
+
+// --words chooses the list to play; --check-words with no list of its own
+// checks that one.
+TEST(CommandLine, WordsChoosesTheListToPlay) {
+  struct WordsCase {
+    std::vector<std::string> args;
+    Action action;
+    std::string played;
+    std::string checked;
+  } cases[] = {
+      {{}, Action::play, "words.txt", "words.txt"},
+      {{"--words", "words-fr.txt"}, Action::play, "words-fr.txt", "words-fr.txt"},
+      {{"--words=lists/de.txt", "--scale", "2"}, Action::play, "lists/de.txt", "lists/de.txt"},
+      {{"--words", "-odd.txt"}, Action::play, "-odd.txt", "-odd.txt"},
+      {{"--words", "fr.txt", "--check-words"}, Action::checkWords, "fr.txt", "fr.txt"},
+      {{"--check-words", "mine.txt", "--words", "fr.txt"}, Action::checkWords, "fr.txt", "mine.txt"},
+  };
+  for (const WordsCase& c : cases) {
+    const CommandLine line = parseCommandLine(c.args);
+    EXPECT_EQ(c.action, line.action) << line.refusal;
+    EXPECT_EQ(c.played, line.playWordsFile);
+    EXPECT_EQ(c.checked, line.wordsFile);
+  }
+  const std::vector<std::vector<std::string>> refused = {
+      {"--words"}, {"--words="}, {"--words", ""}, {"--words", "a.txt", "--words", "b.txt"}};
+  for (const auto& args : refused) {
+    const CommandLine line = parseCommandLine(args);
+    EXPECT_EQ(Action::refuse, line.action) << args.size();
+    EXPECT_NE(std::string::npos, usageLine(line).find("--words")) << usageLine(line);
+  }
+  EXPECT_NE(std::string::npos, helpText().find("--words FILE"));
+}

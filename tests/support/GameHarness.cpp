@@ -36,6 +36,7 @@ void writeGameFiles(const fs::path& dir, const std::string& words, const std::st
         writeText(dir / file.path, highScore);
         break;
       case FileKind::picture:
+      case FileKind::optionalPicture:
         break;
     }
   }
@@ -51,6 +52,40 @@ void pushKeyRelease(std::int32_t keyCode) {
   event.key.state = SDL_RELEASED;
   event.key.keysym.sym = keyCode;
   SDL_PushEvent(&event);
+}
+
+LayoutKey keyDown(std::int32_t scancode, std::int32_t keyCode) {
+  return {LayoutKey::Kind::down, scancode, keyCode, ""};
+}
+
+LayoutKey keyRepeat(std::int32_t scancode, std::int32_t keyCode) {
+  return {LayoutKey::Kind::repeat, scancode, keyCode, ""};
+}
+
+LayoutKey textOf(const char* text) {
+  return {LayoutKey::Kind::text, 0, 0, text};
+}
+
+LayoutKey keyUp(std::int32_t scancode, std::int32_t keyCode) {
+  return {LayoutKey::Kind::up, scancode, keyCode, ""};
+}
+
+void pushLayoutKeys(const std::vector<LayoutKey>& keys) {
+  for (const LayoutKey& key : keys) {
+    SDL_Event event{};
+    if (key.kind == LayoutKey::Kind::text) {
+      event.type = SDL_TEXTINPUT;
+      SDL_strlcpy(event.text.text, key.text, sizeof event.text.text);
+    } else {
+      const bool up = key.kind == LayoutKey::Kind::up;
+      event.type = up ? SDL_KEYUP : SDL_KEYDOWN;
+      event.key.state = up ? SDL_RELEASED : SDL_PRESSED;
+      event.key.repeat = key.kind == LayoutKey::Kind::repeat ? 1 : 0;
+      event.key.keysym.scancode = static_cast<SDL_Scancode>(key.scancode);
+      event.key.keysym.sym = key.keyCode;
+    }
+    SDL_PushEvent(&event);
+  }
 }
 
 void pushLeftClick(std::int32_t x, std::int32_t y) {

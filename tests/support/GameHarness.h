@@ -36,6 +36,22 @@ void writeGameFiles(const std::filesystem::path& dir, const std::string& words,
 
 // Pushes one key release of an SDL key code ('a', '1', '\r' ...) for the next poll.
 void pushKeyRelease(std::int32_t keyCode);
+
+// A key event as a keyboard layout makes it: the physical key (scancode), the
+// key code SDL gives it, and for a press the text the layout typed with it.
+struct LayoutKey {
+  enum class Kind { down, repeat, text, up };
+  Kind kind;
+  std::int32_t scancode = 0;
+  std::int32_t keyCode = 0;
+  const char* text = "";
+};
+LayoutKey keyDown(std::int32_t scancode, std::int32_t keyCode);
+LayoutKey keyRepeat(std::int32_t scancode, std::int32_t keyCode);
+LayoutKey textOf(const char* text);
+LayoutKey keyUp(std::int32_t scancode, std::int32_t keyCode);
+// Pushes the events in order onto SDL's queue.
+void pushLayoutKeys(const std::vector<LayoutKey>& keys);
 void pushLeftClick(std::int32_t x, std::int32_t y);
 // Makes SDL's event queue usable without video; safe to call repeatedly.
 void initEvents();

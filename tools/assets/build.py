@@ -1,8 +1,8 @@
 """Writes the whole asset set: images/, sounds/, words.txt and the desktop icon."""
 import pathlib
 
-from . import (cursor, effects, explosion, furniture, icon, menu, music, pages, scorebar, screens,
-               sky, tga, tiles, words)
+from . import (cursor, effects, explosion, furniture, icon, languages, menu, music, pages, scorebar,
+               screens, sky, tga, tiles, words)
 
 IMAGE_MAKERS = [tiles, explosion, cursor, sky, furniture, menu, pages, screens, scorebar]
 
@@ -49,4 +49,8 @@ def generate(asset_dir):
     path = asset_dir / "words.txt"
     if write_if_changed(path, words.text().encode("ascii")):
         written.append(path)
+    for name, data in sorted(languages.files().items()):
+        path = asset_dir / name
+        if write_if_changed(path, data):
+            written.append(path)
     return written

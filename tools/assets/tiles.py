@@ -24,6 +24,19 @@ SYMBOL_FILES = {
     "period": ".",
 }
 
+# The capitals of French, German, Spanish and the other Latin-alphabet word
+# lists, by file name (the X keysym's name) in the game's order of them.
+ACCENTED_FILES = [
+    ("agrave", "À"), ("aacute", "Á"), ("acircumflex", "Â"), ("atilde", "Ã"),
+    ("adiaeresis", "Ä"), ("aring", "Å"), ("ae", "Æ"), ("ccedilla", "Ç"),
+    ("egrave", "È"), ("eacute", "É"), ("ecircumflex", "Ê"), ("ediaeresis", "Ë"),
+    ("igrave", "Ì"), ("iacute", "Í"), ("icircumflex", "Î"), ("idiaeresis", "Ï"),
+    ("ntilde", "Ñ"), ("ograve", "Ò"), ("oacute", "Ó"), ("ocircumflex", "Ô"),
+    ("otilde", "Õ"), ("odiaeresis", "Ö"), ("oslash", "Ø"), ("ugrave", "Ù"),
+    ("uacute", "Ú"), ("ucircumflex", "Û"), ("udiaeresis", "Ü"), ("yacute", "Ý"),
+    ("ydiaeresis", "Ÿ"), ("oe", "Œ"), ("ssharp", "ß"),
+]
+
 GLYPH_COLOUR = (255, 255, 255)
 RIM_WIDTH = 1.5  # pixels of dark outline around each glyph
 SHADOW = (1, 1, 0.6, 0.55)  # dx, dy, blur, opacity of the glyph's drop shadow
@@ -36,7 +49,7 @@ def glyph_files():
     files = [("num%d" % d, str(d)) for d in range(10)]
     files += [(chr(c).lower(), chr(c)) for c in range(ord("A"), ord("Z") + 1)]
     files += list(SYMBOL_FILES.items())
-    return files
+    return files + ACCENTED_FILES
 
 
 def _glyph_masks(char):
@@ -67,9 +80,43 @@ def _glyph_masks(char):
     return out[0], out[1]
 
 
+def _tall_glyph_masks(char):
+    """(body, rim) like _glyph_masks, for a capital whose accent rises above
+    the tile: drawn with room above, then shrunk evenly about its baseline
+    until the accent fits, so it keeps the other letters' baseline and stroke."""
+    s = GLYPH_SCALE
+    above = style.TILE_H * s  # room for the accent over the tile's top
+    size = (style.TILE_W * s * 2, style.TILE_H * s + above)
+    baseline = style.TILE_BASELINE * s + above
+    origin = (size[0] // 2, baseline)
+    stroke = int(round(RIM_WIDTH * s))
+    body = text.mask(size, origin, char, style.TILE_FONT_SIZE * s, anchor="ms")
+    rim = text.mask(size, origin, char, style.TILE_FONT_SIZE * s, anchor="ms", stroke=stroke)
+    box = rim.getbbox()
+    # Ink from its top down to the baseline must fit above the tile's baseline.
+    shrink = min(1.0, style.TILE_BASELINE * s / (baseline - box[1]))
+    ink_w = box[2] - box[0]
+    room = (style.TILE_W - 1) * s
+    squeeze = min(shrink, room / ink_w)
+    out = []
+    for m in (body, rim):
+        strip = m.crop((box[0], box[1], box[2], size[1]))
+        new_w = max(1, int(round(ink_w * squeeze)))
+        new_h = max(1, int(round((size[1] - box[1]) * shrink)))
+        strip = strip.resize((new_w, new_h), Image.Resampling.LANCZOS)
+        cell = Image.new("L", (style.TILE_W * s, style.TILE_H * s), 0)
+        top = style.TILE_BASELINE * s - int(round((baseline - box[1]) * shrink))
+        cell.paste(strip, ((style.TILE_W * s - new_w) // 2, top))
+        out.append(cell.resize((style.TILE_W, style.TILE_H), Image.Resampling.BOX))
+    return out[0], out[1]
+
+
 def glyph_tile(char):
     tile = draw.canvas(style.TILE_W, style.TILE_H)
-    body, rim = _glyph_masks(char)
+    if char in dict((c, f) for f, c in ACCENTED_FILES):
+        body, rim = _tall_glyph_masks(char)
+    else:
+        body, rim = _glyph_masks(char)
     dx, dy, blur, opacity = SHADOW
     tile.alpha_composite(draw.shadow(rim, (dx, dy), blur, style.INK, opacity))
     draw.paint(tile, style.INK, rim)

@@ -74,6 +74,9 @@ int SdlHost::open(const WindowMode& mode) {
     return endWithFailure(MessageStream::err, std::string("Could not create window. ErrorCode=") +
                                                   SDL_GetError() + "\n");
   }
+  // The characters the player's layout types come as text events: SDL turns
+  // them on by default on desktops, but said here they do not hang on that.
+  SDL_StartTextInput();
   if (mode.autoScale && !mode.fullscreen) growToFit();
   if (scale > 1) warnIfTooBig(scale);
   SDL_GL_CreateContext(window);
