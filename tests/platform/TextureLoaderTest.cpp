@@ -26,6 +26,8 @@ Bytes tgaFile(std::uint8_t type, std::uint16_t width, std::uint16_t height, std:
   b[14] = height & 0xFF;
   b[15] = height >> 8;
   b[16] = depth;
+  // Room made first: GCC 12 otherwise warns, wrongly, that the copy overruns the header.
+  b.reserve(b.size() + pixels.size());
   b.insert(b.end(), pixels.begin(), pixels.end());
   return b;
 }

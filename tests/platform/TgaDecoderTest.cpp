@@ -45,6 +45,8 @@ Bytes tgaBytes(const Header& h, const Bytes& afterHeader = {}) {
              static_cast<std::uint8_t>(h.height >> 8),
              h.depth,
              h.descriptor};
+  // Room made first: GCC 12 otherwise warns, wrongly, that the copy overruns the header.
+  b.reserve(b.size() + afterHeader.size());
   b.insert(b.end(), afterHeader.begin(), afterHeader.end());
   return b;
 }
