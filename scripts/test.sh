@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and end-to-end,
-# in the normal build (with the Debian package's checks and its installed
-# game) and again under AddressSanitizer + UBSan + LeakSanitizer; then the
+# in the normal build (with the Debian package's checks, its installed game
+# and the web page in a real browser) and again under AddressSanitizer + UBSan + LeakSanitizer; then the
 # fuzzers, 60 seconds each (fuzz/run.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
 "$root/scripts/build.sh" release
+# The web page's tests (label web) run with the normal build's, on the site.
+"$root/scripts/build-web.sh"
 (cd "$root/build" && ctest --output-on-failure --timeout 1800)
 
 # The tests above install the package into a scratch root. As root on a
