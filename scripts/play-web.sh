@@ -7,4 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 port=${1:-8017}
 "$root/scripts/build-web.sh"
 echo "Open http://127.0.0.1:$port/ in a browser (Ctrl+C stops the server)."
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web/site"
+exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web/site"

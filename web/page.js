@@ -40,6 +40,51 @@ Module.vortlePage = (function () {
     }
   }
 
+  // The score on a record's first line, read as the game reads it: blanks,
+  // a sign, digits; 0 where there is no number in range.
+  function scoreOf(record) {
+    var score = parseInt(record, 10);
+    return isFinite(score) && score >= -2147483648 && score <= 2147483647 ? score : 0;
+  }
+
+  // high.txt as the browser's storage holds it now, or null.
+  function storedRecord(done) {
+    var open;
+    try {
+      open = indexedDB.open(saveDir);
+    } catch (error) {
+      done(null);
+      return;
+    }
+    open.onerror = function () { done(null); };
+    open.onsuccess = function () {
+      var db = open.result;
+      try {
+        var get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(saveDir + '/high.txt');
+        get.onsuccess = function () {
+          var entry = get.result;
+          db.close();
+          done(entry && entry.contents ? new TextDecoder().decode(entry.contents) : null);
+        };
+        get.onerror = function () { db.close(); done(null); };
+      } catch (error) {
+        db.close();
+        done(null);
+      }
+    };
+  }
+
+  // Tabs of this page take turns to compare and keep their records.
+  function oneTabAtATime(work) {
+    if (navigator.locks) {
+      navigator.locks.request('vortle-best-score', function () {
+        return new Promise(function (resolve) { work(resolve); });
+      });
+    } else {
+      work(function () {});
+    }
+  }
+
   // The list as the teacher left it: never an older copy from the cache.
   function fetchWordList(name, done) {
     fetch(name, {cache: 'no-cache'}).then(function (response) {
@@ -68,8 +113,22 @@ Module.vortlePage = (function () {
     },
     keepSavedFiles: function () {
       if (storageRefused) return;
-      FS.syncfs(false, function (error) {
-        if (error) refuseStorage(error);
+      oneTabAtATime(function (release) {
+        var mine = FS.readFile(saveDir + '/high.txt', {encoding: 'utf8'});
+        storedRecord(function (stored) {
+          // Another tab of this page may have kept a better record since
+          // this one started: it stays, here too, and this tab's lower
+          // score is not kept.
+          if (stored !== null && scoreOf(stored) > scoreOf(mine)) {
+            FS.writeFile(saveDir + '/high.txt', stored);
+            release();
+            return;
+          }
+          FS.syncfs(false, function (error) {
+            if (error) refuseStorage(error);
+            release();
+          });
+        });
       });
     },
     firstFrame: function () {

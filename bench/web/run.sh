@@ -16,4 +16,4 @@ emcc -O2 "$root/bench/web/quad.c" -o "$floor/floor.js" -I"$prefix/include/SDL2" 
   -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 \
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@$root/web/library-functions.json"
 cp "$root/bench/web/floor.html" "$floor/"
-python3 "$root/bench/web/page_bench.py" "$root/build-web/site" "$floor" "$runs"
+/usr/bin/python3 "$root/bench/web/page_bench.py" "$root/build-web/site" "$floor" "$runs"

@@ -225,6 +225,40 @@ def new_best_is_kept_across_reload_and_restart(profile):
         site.close()
 
 
+def another_tabs_better_record_is_never_lowered(profile):
+    def body(browser, site):
+        check(browser.stored_record() == "0\n", "a first visit stores %r" % browser.stored_record())
+        # Another tab of the page keeps 50 by ZZZ after this one started with 0.
+        browser.driver.execute_async_script("""
+          var done = arguments[arguments.length - 1];
+          var open = indexedDB.open('/save');
+          open.onsuccess = function () {
+            var db = open.result;
+            var put = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(
+                {timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('50\\nZZZ')},
+                '/save/high.txt');
+            put.onsuccess = function () { db.close(); done(); };
+          };
+        """)
+        check(browser.stored_record() == "50\nZZZ", "the other tab's record is %r" % browser.stored_record())
+        browser.js("var keep = Module.vortlePage.keepSavedFiles; window.__keeps = 0;"
+                   "Module.vortlePage.keepSavedFiles = function () { window.__keeps++; keep(); };")
+        browser.click_game(*NOWHERE)
+        browser.type_text("qzx")
+        browser.hold_key(Keys.ARROW_RIGHT)
+        # 3 beats this tab's 0: the game saves it, and initials after it.
+        wait_until(90, "this tab's new best of 3", lambda: browser.js("return window.__keeps") >= 1,
+                   interval=0.3)
+        browser.type_text("abc")
+        browser.hold_key(Keys.RETURN, 0.1)
+        wait_until(10, "the initials to be saved", lambda: browser.js("return window.__keeps") >= 2,
+                   interval=0.3)
+        time.sleep(1)
+        check(browser.stored_record() == "50\nZZZ",
+              "the other tab's 50 was replaced by %r" % browser.stored_record())
+    with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=20)(body)
+
+
 def game_keys_leave_the_page_where_it_was(profile):
     start = reference("start.png")
 
@@ -316,6 +350,7 @@ pagelib.run_cases({
     "refused_list_names_are_shown_refused": refused_list_names_are_shown_refused,
     "missing_list_stops_as_on_the_desktop": missing_list_stops_as_on_the_desktop,
     "new_best_is_kept_across_reload_and_restart": new_best_is_kept_across_reload_and_restart,
+    "another_tabs_better_record_is_never_lowered": another_tabs_better_record_is_never_lowered,
     "game_keys_leave_the_page_where_it_was": game_keys_leave_the_page_where_it_was,
     "escape_stops_the_game_and_offers_another": escape_stops_the_game_and_offers_another,
     "missing_webgl_is_said": missing_webgl_is_said,
