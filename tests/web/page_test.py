@@ -163,7 +163,7 @@ def refused_list_names_are_shown_refused(profile):
                   "?words=%s: the page says %r" % (value, shown))
             check(browser.js("return !document.getElementById('ended').hidden"),
                   "?words=%s: the refusal is not shown over the game" % value)
-            fetched = [p for p in requested if p.endswith(".txt") or "words" in p]
+            fetched = [p for p in requested if p.split("?")[0].endswith(".txt")]
             check(not fetched, "?words=%s fetched %s" % (value, fetched))
             no_page_errors(browser)
     finally:
@@ -263,17 +263,18 @@ def game_keys_leave_the_page_where_it_was(profile):
     start = reference("start.png")
 
     def body(browser, site):
-        browser.resize(800, 400)  # the page is taller than the window and scrolls
-        check(browser.js("return document.documentElement.scrollHeight > innerHeight + 30"),
-              "the page does not scroll at this size")
-        browser.js("window.scrollTo(0, 20)")
-        address = browser.js("return location.href")
         # Without the focus the game takes no keys: Right does not start it.
         browser.js("document.getElementById('fullscreen').focus()")
         browser.hold_key(Keys.ARROW_RIGHT)
         time.sleep(0.5)
         check(looks_like(browser.shot(), start, STATUS), "Right started the game without the focus")
+        browser.resize(800, 400)  # the page is taller than the window and scrolls
+        check(browser.js("return document.documentElement.scrollHeight > innerHeight + 30"),
+              "the page does not scroll at this size")
+        browser.js("window.scrollTo(0, 20)")
+        address = browser.js("return location.href")
         browser.click_game(*NOWHERE)
+        check(browser.js("return document.activeElement.id") == "canvas", "a click left the game without the focus")
         for key in (Keys.SPACE, Keys.BACKSPACE, Keys.ARROW_UP, Keys.ARROW_DOWN, Keys.ARROW_LEFT,
                     Keys.ARROW_RIGHT, Keys.SPACE, Keys.BACKSPACE):
             browser.hold_key(key, 0.1)
