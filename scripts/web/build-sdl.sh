@@ -74,8 +74,11 @@ sdl_options=(
   -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF
 )
 
+# Each library is marked done once installed, so that an interrupted run
+# picks up where it stopped.
 build_sdl2() {
   local src="$work/src/libsdl2-$sdl_version+dfsg" build="$work/build-sdl2" started
+  [ -f "$prefix/.sdl2-installed" ] && return 0
   rm -rf "$build"
   started=$(date +%s)
   if [ "${VORTLE_SDL_CONFIGURE_COLD:-0}" = 1 ] || [ ! -f "$initial_cache" ]; then
@@ -89,6 +92,7 @@ build_sdl2() {
   log "SDL2 configured in $(( $(date +%s) - started )) s; building"
   cmake --build "$build" -j"$jobs" >"$work/sdl2-build.log" 2>&1
   cmake --install "$build" >/dev/null
+  touch "$prefix/.sdl2-installed"
 }
 
 # Every check result of a configure run, as the initial cache a later run
@@ -110,6 +114,7 @@ write_initial_cache() {
 # WAV and MP3 (the bundled dr_mp3) only: the game plays nothing else.
 build_mixer() {
   local src="$work/src/libsdl2-mixer-$mixer_version+dfsg" build="$work/build-mixer"
+  [ -f "$prefix/.mixer-installed" ] && return 0
   rm -rf "$build"
   log "configuring and building SDL2_mixer"
   PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH="" \
@@ -121,6 +126,7 @@ build_mixer() {
       -DSDL2MIXER_OGG=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_CMD=OFF >"$work/mixer-configure.log" 2>&1
   cmake --build "$build" -j"$jobs" >"$work/mixer-build.log" 2>&1
   cmake --install "$build" >/dev/null
+  touch "$prefix/.mixer-installed"
 }
 
 # The licence files the page ships with, kept beside the libraries.
