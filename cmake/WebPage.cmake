@@ -17,8 +17,10 @@ target_link_options(vortle PRIVATE
   # Functions SDL2's own web code calls that emscripten's SDL port would
   # otherwise bring in.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${VORTLE_WEB_DIR}/library-functions.json"
-  --pre-js ${VORTLE_WEB_DIR}/page.js
-  --preload-file ${VORTLE_ASSET_DIR}/images@/images
-  --preload-file ${VORTLE_ASSET_DIR}/sounds@/sounds)
+  # SHELL: keeps each option with its value: CMake would otherwise merge the
+  # repeated --preload-file into one.
+  "SHELL:--pre-js ${VORTLE_WEB_DIR}/page.js"
+  "SHELL:--preload-file ${VORTLE_ASSET_DIR}/images@/images"
+  "SHELL:--preload-file ${VORTLE_ASSET_DIR}/sounds@/sounds")
 set_property(TARGET vortle APPEND PROPERTY LINK_DEPENDS
   ${VORTLE_WEB_DIR}/page.js ${VORTLE_WEB_DIR}/library-functions.json)

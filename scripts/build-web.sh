@@ -33,7 +33,7 @@ build_game() {
   # pkg-config would otherwise find the machine's own SDL2 for the desktop.
   PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH="" \
     emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORTLE_TESTS=OFF \
-      -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+      -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2_mixer_DIR="$prefix/lib/cmake/SDL2_mixer" >/dev/null
   cmake --build "$build" -j"${VORTLE_JOBS:-2}"
 }
 
