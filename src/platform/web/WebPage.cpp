@@ -20,7 +20,10 @@ EM_JS(char*, vortlePageWordsParameter, (), {
   return copy;
 });
 
-EM_JS(void, vortlePreparePageFiles, (const char* listName, void (*ready)(void*), void* context), {
+// EM_JS takes parameter names from its declaration: a function pointer needs a name of its own.
+using PageReady = void (*)(void*);
+
+EM_JS(void, vortlePreparePageFiles, (const char* listName, PageReady ready, void* context), {
   Module.vortlePage.prepareFiles(UTF8ToString(listName), function() {
     dynCall('vi', ready, [context]);
   });
