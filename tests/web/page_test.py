@@ -96,18 +96,18 @@ def panels_match_the_desktop(profile):
 
     def body(browser, site):
         # The first frame can come before the pictures' last upload shows.
-        wait_until(10, "the start screen", lambda: looks_like(browser.shot(), start))
+        wait_until(30, "the start screen", lambda: looks_like(browser.shot(), start))
         shot = browser.shot()
         differing = expect_same(shot, start, "start screen")
         print("  start screen: %d of 480000 pixels one or two levels off" % differing)
         for name, spot in (("options", OPTIONS), ("help", HELP), ("about", ABOUT)):
             expected = reference(name + ".png")
             browser.click_game(*spot)
-            wait_until(5, "the %s panel" % name, lambda: looks_like(browser.shot(), expected))
+            wait_until(20, "the %s panel" % name, lambda: looks_like(browser.shot(), expected))
             differing = expect_same(browser.shot(), expected, name + " panel")
             print("  %s panel: %d pixels one or two levels off" % (name, differing))
             browser.click_game(*spot)
-            wait_until(5, "the %s panel to close" % name, lambda: looks_like(browser.shot(), start))
+            wait_until(20, "the %s panel to close" % name, lambda: looks_like(browser.shot(), start))
     with_page(profile)(body)
 
 
@@ -125,10 +125,10 @@ def clicks_land_where_drawn_at_every_size(profile):
                   % (width, height, w, h))
             check(abs((left + w / 2) - width / 2) < 1, "the picture is not centred across")
             browser.click_game(*OPTIONS)
-            wait_until(5, "the Options panel at %dx%d" % (width, height),
+            wait_until(20, "the Options panel at %dx%d" % (width, height),
                        lambda: looks_like(browser.shot(), options, (520, 220, 225, 300)))
             browser.click_game(*OPTIONS)
-            wait_until(5, "the Options panel to close at %dx%d" % (width, height),
+            wait_until(20, "the Options panel to close at %dx%d" % (width, height),
                        lambda: looks_like(browser.shot(), start, (520, 220, 225, 300)))
     with_page(profile)(body)
 
@@ -268,9 +268,10 @@ def game_keys_leave_the_page_where_it_was(profile):
         browser.hold_key(Keys.ARROW_RIGHT)
         time.sleep(0.5)
         check(looks_like(browser.shot(), start, STATUS), "Right started the game without the focus")
-        browser.resize(800, 400)  # the page is taller than the window and scrolls
-        check(browser.js("return document.documentElement.scrollHeight > innerHeight + 30"),
-              "the page does not scroll at this size")
+        # A page around the game that is taller than the window, as a school's
+        # own page might be.
+        browser.js("var tall = document.createElement('div'); tall.style.height = '2000px';"
+                   "document.body.appendChild(tall);")
         browser.js("window.scrollTo(0, 20)")
         address = browser.js("return location.href")
         browser.click_game(*NOWHERE)

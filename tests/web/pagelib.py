@@ -156,12 +156,13 @@ class Browser:
         """The canvas as the player sees it, scaled back to the game's 800 x 600
         when it is drawn at another size: rows of RGB bytes."""
         left, top, width, height = self.canvas_rect()
-        png = self.driver.execute_cdp_cmd("Page.captureScreenshot", {
-            "format": "png",
-            "clip": {"x": left, "y": top, "width": width, "height": height,
-                     "scale": GAME_W / width}})["data"]
-        import base64
-        return png_to_rgb(base64.b64decode(png))
+        png = self.driver.get_screenshot_as_png()
+        geometry = "%dx%d+%d+%d" % (round(width), round(height), round(left), round(top))
+        raw = subprocess.run(["convert", "png:-", "-crop", geometry, "+repage", "-sample",
+                              "%dx%d!" % (GAME_W, GAME_H), "-alpha", "off", "-depth", "8", "rgb:-"],
+                             input=png, stdout=subprocess.PIPE, check=True).stdout
+        check(len(raw) == GAME_W * GAME_H * 3, "a screenshot of %d bytes, not 800 x 600" % len(raw))
+        return raw
 
     def click_game(self, x, y):
         """A left click at game pixel (x, y), wherever the picture is drawn."""
@@ -200,13 +201,6 @@ class Browser:
             get.onerror = function () { db.close(); done(null); };
           };
         """)
-
-
-def png_to_rgb(png):
-    raw = subprocess.run(["convert", "png:-", "-alpha", "off", "-depth", "8", "rgb:-"],
-                         input=png, stdout=subprocess.PIPE, check=True).stdout
-    check(len(raw) == GAME_W * GAME_H * 3, "a screenshot of %d bytes, not 800 x 600" % len(raw))
-    return raw
 
 
 def read_picture(path):
