@@ -19,8 +19,9 @@ target_link_options(vortle PRIVATE
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${VORTLE_WEB_DIR}/library-functions.json"
   # SHELL: keeps each option with its value: CMake would otherwise merge the
   # repeated --preload-file into one.
+  "SHELL:--js-library ${VORTLE_WEB_DIR}/library.js"
   "SHELL:--pre-js ${VORTLE_WEB_DIR}/page.js"
   "SHELL:--preload-file ${VORTLE_ASSET_DIR}/images@/images"
   "SHELL:--preload-file ${VORTLE_ASSET_DIR}/sounds@/sounds")
 set_property(TARGET vortle APPEND PROPERTY LINK_DEPENDS
-  ${VORTLE_WEB_DIR}/page.js ${VORTLE_WEB_DIR}/library-functions.json)
+  ${VORTLE_WEB_DIR}/page.js ${VORTLE_WEB_DIR}/library.js ${VORTLE_WEB_DIR}/library-functions.json)

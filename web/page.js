@@ -40,6 +40,15 @@ Module.vortlePage = (function () {
     }
   }
 
+  // The game's messages about its files end without a line feed, and the
+  // page is handed whole lines only: what is left is handed over at the end.
+  function flushUnfinishedLines() {
+    [FS.makedev(5, 0), FS.makedev(6, 0)].forEach(function (device) {
+      var tty = TTY.ttys[device];
+      if (tty && tty.output && tty.output.length) tty.ops.flush(tty);
+    });
+  }
+
   // The score on a record's first line, read as the game reads it: blanks,
   // a sign, digits; 0 where there is no number in range.
   function scoreOf(record) {
@@ -135,6 +144,7 @@ Module.vortlePage = (function () {
       Module.firstFrame();
     },
     gameEnded: function (status) {
+      flushUnfinishedLines();
       Module.gameEnded(status);
     },
   };

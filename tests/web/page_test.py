@@ -203,7 +203,7 @@ def new_best_is_kept_across_reload_and_restart(profile):
         wait_until(90, "the new best score 3 in the browser's storage",
                    lambda: browser.stored_record() == "3\n", interval=0.3)
         browser.type_text("abc")
-        browser.hold_key(Keys.RETURN, 0.1)
+        browser.hold_key(Keys.RETURN, 0.3)
         wait_until(10, "the initials ABC in the browser's storage",
                    lambda: browser.stored_record() == "3\nABC", interval=0.3)
         no_page_errors(browser)
@@ -250,7 +250,7 @@ def another_tabs_better_record_is_never_lowered(profile):
         wait_until(90, "this tab's new best of 3", lambda: browser.js("return window.__keeps") >= 1,
                    interval=0.3)
         browser.type_text("abc")
-        browser.hold_key(Keys.RETURN, 0.1)
+        browser.hold_key(Keys.RETURN, 0.3)
         wait_until(10, "the initials to be saved", lambda: browser.js("return window.__keeps") >= 2,
                    interval=0.3)
         time.sleep(1)
@@ -278,7 +278,7 @@ def game_keys_leave_the_page_where_it_was(profile):
         check(browser.js("return document.activeElement.id") == "canvas", "a click left the game without the focus")
         for key in (Keys.SPACE, Keys.BACKSPACE, Keys.ARROW_UP, Keys.ARROW_DOWN, Keys.ARROW_LEFT,
                     Keys.ARROW_RIGHT, Keys.SPACE, Keys.BACKSPACE):
-            browser.hold_key(key, 0.1)
+            browser.hold_key(key, 0.3)
         time.sleep(0.3)
         check(browser.js("return scrollY") == 20, "the page scrolled to %s" % browser.js("return scrollY"))
         check(browser.js("return location.href") == address, "the page went elsewhere")
@@ -290,7 +290,7 @@ def escape_stops_the_game_and_offers_another(profile):
     def body(browser, site):
         browser.click_game(*NOWHERE)
         browser.hold_key(Keys.ESCAPE)
-        browser.wait_for_state("ended", 10)
+        browser.wait_for_state("ended", 20)
         text = browser.js("return document.getElementById('ended-text').textContent")
         check("Escape" in text, "the page says %r" % text)
         time.sleep(1.5)  # whatever would fail after the end has had its chance

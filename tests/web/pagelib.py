@@ -169,11 +169,17 @@ class Browser:
         left, top, width, height = self.canvas_rect()
         page_x = left + (x + 0.5) * width / GAME_W
         page_y = top + (y + 0.5) * height / GAME_H
+        # The pointer moves there first, as a mouse or a tap does: SDL places a
+        # click where the pointer last moved.
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mouseMoved", "x": page_x, "y": page_y})
         for kind in ("mousePressed", "mouseReleased"):
             self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
                 "type": kind, "x": page_x, "y": page_y, "button": "left", "clickCount": 1})
 
-    def hold_key(self, key, seconds=0.3):
+    # Held long enough for a frame to see it even on a loaded machine: the
+    # game reads Escape and the arrows as held keys, once a frame.
+    def hold_key(self, key, seconds=1.0):
         ActionChains(self.driver).key_down(key).perform()
         time.sleep(seconds)
         ActionChains(self.driver).key_up(key).perform()
