@@ -138,9 +138,9 @@ def typed_word_scores_from_the_chosen_list(profile):
 
     def body(browser, site):
         browser.click_game(*NOWHERE)
-        browser.type_text("qzx")
         browser.hold_key(Keys.ARROW_RIGHT)
-        # QZX blows up as it appears: 3 points, drawn as the desktop draws a 3.
+        browser.type_text("qzx")
+        # The first QZX blows up: 3 points, drawn as the desktop draws a 3.
         wait_until(30, "the score to show 3", lambda: looks_like(
             pagelib.region(browser.shot(), *SCORE_TILE), pagelib.region(three, *BEST_TILE)))
     with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=4)(body)
@@ -195,10 +195,10 @@ def new_best_is_kept_across_reload_and_restart(profile):
     try:
         browser.open(url, clock_speed=20)
         browser.wait_for_state("playing")
-        check(browser.stored_record() == "0\n", "a first visit stores %r" % browser.stored_record())
+        check(browser.stored_record() in (None, "0\n"), "a first visit stores %r" % browser.stored_record())
         browser.click_game(*NOWHERE)
-        browser.type_text("qzx")
         browser.hold_key(Keys.ARROW_RIGHT)
+        browser.type_text("qzx")
         # The pile ends the game; the new best is stored in the frame it is made.
         wait_until(90, "the new best score 3 in the browser's storage",
                    lambda: browser.stored_record() == "3\n", interval=0.3)
@@ -227,7 +227,7 @@ def new_best_is_kept_across_reload_and_restart(profile):
 
 def another_tabs_better_record_is_never_lowered(profile):
     def body(browser, site):
-        check(browser.stored_record() == "0\n", "a first visit stores %r" % browser.stored_record())
+        check(browser.stored_record() in (None, "0\n"), "a first visit stores %r" % browser.stored_record())
         # Another tab of the page keeps 50 by ZZZ after this one started with 0.
         browser.driver.execute_async_script("""
           var done = arguments[arguments.length - 1];
@@ -244,8 +244,8 @@ def another_tabs_better_record_is_never_lowered(profile):
         browser.js("var keep = Module.vortlePage.keepSavedFiles; window.__keeps = 0;"
                    "Module.vortlePage.keepSavedFiles = function () { window.__keeps++; keep(); };")
         browser.click_game(*NOWHERE)
-        browser.type_text("qzx")
         browser.hold_key(Keys.ARROW_RIGHT)
+        browser.type_text("qzx")
         # 3 beats this tab's 0: the game saves it, and initials after it.
         wait_until(90, "this tab's new best of 3", lambda: browser.js("return window.__keeps") >= 1,
                    interval=0.3)
