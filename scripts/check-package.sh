@@ -60,6 +60,21 @@ icons() {
 }
 check "hicolor icons at 48, 64, 128 and 256 pixels" icons
 
+# The package says under which licences it may be shared: Debian's
+# machine-readable copyright file, with the full text of each licence.
+licences() {
+  local copyright=$tmp/root/usr/share/doc/vortle/copyright
+  head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    { echo "copyright is not in the machine-readable format"; return 1; }
+  grep -qx 'License: MIT' "$copyright" && grep -q 'Permission is hereby granted, free of charge' "$copyright" ||
+    { echo "no MIT licence text for the code"; return 1; }
+  grep -qx 'License: CC-BY-4.0' "$copyright" && grep -q 'Attribution 4.0 International Public License' "$copyright" ||
+    { echo "no CC BY 4.0 licence text for the assets"; return 1; }
+  grep -q '<project_license>MIT AND CC-BY-4.0</project_license>' "$tmp/root"/usr/share/metainfo/*.metainfo.xml ||
+    { echo "the metainfo does not name MIT AND CC-BY-4.0"; return 1; }
+}
+check "licences in the copyright file and the metainfo" licences
+
 manual() { man -l "$tmp/root/usr/share/man/man6/vortle.6.gz" | grep -q -- '--check-words'; }
 check "manual page vortle(6)" manual
 

@@ -17,10 +17,3 @@ std::int32_t readHighScore(std::istream& in, std::string& initials);
 // The exact bytes a save leaves on disk: the score and a line feed, then the
 // initials once they have been entered.
 std::string highScoreContent(std::int32_t score, const std::string& initials, bool initialsEntered);
-
-// Replaces the file so that it always holds either its old content or the new
-// content whole, even if the game dies mid-save. Follows symbolic links and
-// keeps the file's mode. Where the folder refuses a new file but the file
-// itself is writable, rewrites it in place. False when no way works; a full
-// disk never falls back, and leaves the old file as it was.
-bool writeHighScoreFile(const std::string& path, const std::string& content);

@@ -16,6 +16,7 @@
 #include "platform/Draw.h"
 #include "platform/InputSnapshot.h"
 #include "platform/TextureTable.h"
+#include "shell/BestScoreSave.h"
 #include "shell/ScoreTally.h"
 #include "shell/SoundCues.h"
 #include "shell/SpawnTimer.h"
@@ -56,6 +57,7 @@ class Game {
   void updateFallingWords();
   void checkGameOver();
   bool handleNewHighScore();  // false when high.txt cannot be saved
+  void keepRecordSavedElsewhere(const RecordOnDisk& onDisk);
   void drawScene();
   void removeDestroyed();
 
@@ -109,6 +111,7 @@ class Game {
   bool gameOver = false;
   bool showGetReady = false;
   bool initialsEntered = false;
+  bool recordSavedThisGame = false;  // this game's score is in high.txt; set by handleNewHighScore
   bool showInstructions = false;
   float pauseKeyPrevMs = 0.0f;  // tick of the frame before that saw Left held
   float pauseKeyMs = 0.0f;      // tick of the latest frame that saw Left held

@@ -31,6 +31,7 @@ void Game::startNewGame() {
   onStartScreen = false;
   gameState.newHighScore = false;
   initialsEntered = false;
+  recordSavedThisGame = false;
   showInstructions = false;
   showGetReady = true;
 }
@@ -64,17 +65,37 @@ bool Game::handleNewHighScore() {
   // Against a bar fixed for the whole game: a better game keeps this true
   // every frame, which is what lets Return's initials be saved in its frame.
   if (gameState.score <= recordToBeat) return true;
+  const std::string content =
+      highScoreContent(gameState.score, gameState.initials, initialsEntered);
+  if (content != lastSavedHighScore) {
+    const char* highScoreFile = gameFilePath(GameFileId::highScore);
+    RecordOnDisk onDisk;
+    switch (saveBestScore(highScoreFile, gameState.score, content, recordSavedThisGame, onDisk)) {
+      case BestScoreSaveOutcome::saved:
+        lastSavedHighScore = content;
+        recordSavedThisGame = true;
+        break;
+      case BestScoreSaveOutcome::beatenElsewhere:
+        keepRecordSavedElsewhere(onDisk);
+        return true;
+      case BestScoreSaveOutcome::failed:
+        exitStatus =
+            endWithFailure(MessageStream::out,
+                           std::string("Error opening high score file ") + highScoreFile + " ");
+        return false;
+    }
+  }
   gameState.highScore = gameState.score;
   gameState.newHighScore = true;
-  const std::string content =
-      highScoreContent(gameState.highScore, gameState.initials, initialsEntered);
-  if (content == lastSavedHighScore) return true;
-  const char* highScoreFile = gameFilePath(GameFileId::highScore);
-  if (!writeHighScoreFile(highScoreFile, content)) {
-    exitStatus = endWithFailure(
-        MessageStream::out, std::string("Error opening high score file ") + highScoreFile + " ");
-    return false;
-  }
-  lastSavedHighScore = content;
   return true;
+}
+
+void Game::keepRecordSavedElsewhere(const RecordOnDisk& onDisk) {
+  // Another copy of the game saved a record this game does not beat: this
+  // game ends as one that never beat the best, and the bar shows that record.
+  recordToBeat = std::max(recordToBeat, onDisk.score);
+  gameState.highScore = onDisk.score;
+  gameState.initials = onDisk.initials;
+  highScoreInitials = onDisk.initials;
+  gameState.newHighScore = false;
 }

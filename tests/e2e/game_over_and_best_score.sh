@@ -73,7 +73,8 @@ whole_game() {
   wait_until 5 "a new game keeping the best score" score_bar_matches '^0 6 [01] 0$'
   quit_game
   file_is "$dir/high.txt" $'6\nABC' || fail "a new game changed high.txt" "$WAIT_SEEN"
-  expect_eq "files beside high.txt after the saves" "high.txt" "$(cd "$dir" && echo high*)"
+  # The lock file stays for the next save; no temporary file is left.
+  expect_eq "files beside high.txt after the saves" "high.txt high.txt.lock" "$(cd "$dir" && echo high*)"
 
   # The next run starts with the saved record.
   start_game "$dir"

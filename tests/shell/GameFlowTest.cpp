@@ -269,6 +269,56 @@ TEST_F(HighScoreTest, ASecondGameBelowTheFirstGamesRecordLeavesThatRecord) {
   EXPECT_EQ(readText("high.txt"), "170\n");
 }
 
+// Another copy of the game, sharing high.txt, saves its record while this one plays.
+TEST_F(HighScoreTest, ARecordAnotherCopySavedMeanwhileIsNeitherLoweredNorMatched) {
+  struct Case {
+    int score;
+    const char* onDisk;
+  };
+  for (const Case c : {Case{150, "210\nAAA"}, Case{210, "210\nAAA"}}) {
+    writeText("high.txt", c.onDisk);
+    finishGameWith(c.score);  // above the 100 read at start-up, not above the other copy's 210
+    h.runFor(500);
+    EXPECT_FALSE(game().gameState.newHighScore) << c.score;
+    EXPECT_EQ(readText("high.txt"), c.onDisk) << c.score;
+    EXPECT_EQ(game().gameState.highScore, 210);
+    EXPECT_EQ(game().gameState.initials, "AAA");
+    drawRecord().clearCalls();
+    h.frame();
+    EXPECT_FALSE(drew(game().newHighScoreImage, 60, 200)) << c.score;
+    game().typedText = "ZZZ";
+    pushKeyRelease('\r');
+    h.frame();
+    EXPECT_EQ(readText("high.txt"), c.onDisk) << "no initials for a game that beat nothing";
+  }
+  finishGameWith(220);  // the next game must beat the other copy's record, and may
+  EXPECT_TRUE(game().gameState.newHighScore);
+  EXPECT_EQ(readText("high.txt"), "220\n");
+}
+
+TEST_F(HighScoreTest, InitialsAreNotSavedOverAHigherRecordAnotherCopySavedSinceTheScore) {
+  finishGameWith(150);
+  ASSERT_EQ(readText("high.txt"), "150\n");
+  writeText("high.txt", "170\nBBB");
+  game().typedText = "ABC";
+  pushKeyRelease('\r');
+  h.frame();
+  EXPECT_EQ(readText("high.txt"), "170\nBBB");
+  EXPECT_FALSE(game().gameState.newHighScore);
+  EXPECT_EQ(game().gameState.highScore, 170);
+  EXPECT_EQ(game().gameState.initials, "BBB");
+}
+
+TEST_F(HighScoreTest, InitialsStillFollowTheScoreWhileItIsTheRecordOnDisk) {
+  finishGameWith(150);
+  writeText("high.txt", "120\nLOW");  // lowered by hand meanwhile: this game's 150 still beats it
+  game().typedText = "ABC";
+  pushKeyRelease('\r');
+  h.frame();
+  EXPECT_EQ(readText("high.txt"), "150\nABC");
+  EXPECT_TRUE(game().gameState.newHighScore);
+}
+
 TEST_F(HighScoreTest, AFailedSaveEndsTheGameWithItsMessage) {
   fs::remove("high.txt");
   fs::create_directories("high.txt/blocked");
