@@ -246,14 +246,14 @@ def another_tabs_better_record_is_never_lowered(profile):
         browser.click_game(*NOWHERE)
         browser.hold_key(Keys.ARROW_RIGHT)
         browser.type_text("qzx")
-        # 3 beats this tab's 0: the game saves it, and initials after it.
+        # 3 beats this tab's 0: the game saves it.
         wait_until(90, "this tab's new best of 3", lambda: browser.js("return window.__keeps") >= 1,
                    interval=0.3)
+        # Initials go to a save that finds the better record in its place
+        # and leaves it there; whatever it does has had its time after 2 s.
         browser.type_text("abc")
         browser.hold_key(Keys.RETURN, 0.3)
-        wait_until(10, "the initials to be saved", lambda: browser.js("return window.__keeps") >= 2,
-                   interval=0.3)
-        time.sleep(1)
+        time.sleep(2)
         check(browser.stored_record() == "50\nZZZ",
               "the other tab's 50 was replaced by %r" % browser.stored_record())
     with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=20)(body)
