@@ -24,6 +24,9 @@ test_packages=(
   faketime sox
   # a large real word list for the word-list tests
   wamerican
+  # the web page's tests: a real browser, driven (scripts/build-web.sh
+  # installs what building the page needs)
+  chromium chromium-driver python3-selenium
   # the Debian package: dpkg-shlibdeps and file for its dependencies, Debian's
   # checks of the package, its menu entry and metainfo, man for its manual page
   dpkg-dev file lintian desktop-file-utils appstream man-db

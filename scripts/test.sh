@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and end-to-end,
 # in the normal build (with the Debian package's checks and its installed
-# game, and the Windows build's zip and installer under wine) and again
-# under AddressSanitizer + UBSan + LeakSanitizer; then the fuzzers, 60
-# seconds each (fuzz/run.sh).
+# game, the Windows build's zip and installer under wine, and the web page in
+# a real browser) and again under AddressSanitizer + UBSan + LeakSanitizer;
+# then the fuzzers, 60 seconds each (fuzz/run.sh).
 #
 #   scripts/test.sh          everything, as CI runs it
 #   scripts/test.sh --busy [CTEST ARGUMENTS...]
@@ -30,8 +30,10 @@ esac
 "$root/scripts/install-deps.sh"
 
 "$root/scripts/build.sh" release
-# The Windows zip and installer, which the normal build's tests play under wine.
+# The Windows zip and installer, which the normal build's tests play under
+# wine, and the web site, which they play in headless chromium.
 "$root/scripts/build-windows.sh"
+"$root/scripts/build-web.sh"
 
 if [ -n "$busy" ]; then
   loops=()

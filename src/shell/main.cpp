@@ -7,6 +7,14 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <optional>
+
+#include "data/WordListName.h"
+#include "platform/web/WebPage.h"
+#endif
 
 // On Windows SDL's own WinMain calls this file's main, renamed SDL_main:
 // the header gives it the C name that WinMain looks for.
@@ -30,7 +38,11 @@ namespace {
 // after the first one is freed, and what they held stays resident for the
 // rest of the game (about 2 MiB). Mapped on their own, they go back to the
 // system when freed.
+#ifdef __GLIBC__
 constexpr int kOwnMappingBytes = 128 * 1024;
+#endif
+// Arguments, or a page's address, the game refuses.
+constexpr int kUsageStatus = 2;
 
 // The list's name as the checker shows it: the default is named by its full
 // path, so a player sees which words.txt was meant.
@@ -54,9 +66,82 @@ std::vector<std::string> missingTiles() {
   return missing;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a browser the page's own loop runs each frame, after main has returned:
+// what the frames use is made once and lives as long as the page.
+struct BrowserGame {
+  SoundCues sounds;
+  SdlHost host;
+  std::optional<Game> game;
+  std::string keptHighScore;  // the save last written to the browser's storage
+  bool frameShown = false;
+};
+
+void endInBrowser(BrowserGame& page, int status) {
+  page.sounds.system.close();
+  page.host.shutDown();
+  tellPageGameEnded(status);
+}
+
+// One frame; a save is put into the browser's storage in the frame that made it.
+void browserFrame(void* context) {
+  BrowserGame& page = *static_cast<BrowserGame*>(context);
+  const bool goOn = page.game->runFrame();
+  if (!page.frameShown) {
+    tellPageFirstFrame();
+    page.frameShown = true;
+  }
+  if (page.game->lastSavedHighScore != page.keptHighScore) {
+    keepSavedFiles();
+    page.keptHighScore = page.game->lastSavedHighScore;
+  }
+  if (goOn) return;
+  emscripten_cancel_main_loop();
+  endInBrowser(page, page.game->exitStatus);
+}
+
+// Start-up as on the desktop, once the page has fetched the word list and
+// read the browser's storage.
+void startInBrowser(void* context) {
+  BrowserGame& page = *static_cast<BrowserGame*>(context);
+  page.sounds.loadSounds();
+  if (const int status = page.host.open()) {
+    tellPageGameEnded(status);
+    return;
+  }
+  page.game.emplace(page.host, page.sounds);
+  if (const int status = page.game->startUp()) {
+    endInBrowser(page, status);
+    return;
+  }
+  // 0 frames a second: the browser's own pace, its display's refresh.
+  emscripten_set_main_loop_arg(browserFrame, &page, 0, 0);
+}
+
+int playInBrowser() {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const std::optional<std::string> asked = pageWordsParameter();
+  if (asked && !isPlainWordListName(*asked)) {
+    std::fputs(refusedWordListMessage(*asked).c_str(), stdout);
+    tellPageGameEnded(kUsageStatus);
+    return kUsageStatus;
+  }
+  // Never freed: the page's loop uses it until the page closes.
+  auto* page = new BrowserGame;
+  preparePageFiles(asked.value_or(kDefaultWordListName), startInBrowser, page);
+  return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+  // A page has no command line; its address may name the word list.
+  (void)argc;
+  (void)argv;
+  return playInBrowser();
+#endif
   // Every option is settled before SDL starts: none of them opens a window.
   CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   // The game's own messages too, as on Linux, when started from a console.
@@ -71,7 +156,7 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case CommandLine::Action::refuse:
       std::cerr << usageLine(line);
-      return 2;
+      return kUsageStatus;
     case CommandLine::Action::help:
       std::cout << helpText();
       return 0;

@@ -2,12 +2,13 @@
 // relying on the state set once at start-up (projection, texturing, blending).
 #include "platform/gl/GlDraw.h"
 
-#include <GL/glew.h>
-
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Draw.h"
+#include "platform/gl/GlApi.h"
 #include "platform/gl/QuadFlattener.h"
 #include "platform/gl/SheetSpace.h"
 #include "platform/gl/VisibleQuads.h"
@@ -34,7 +35,34 @@ constexpr std::int32_t kAtlasMaxSide = 64;
 void setNearestFiltering() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+#ifdef __EMSCRIPTEN__
+  // WebGL 1 samples a texture whose sides are not powers of two as black
+  // unless it is clamped. Quads sample only inside their pictures, so the
+  // wrap mode changes no pixel.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+// WebGL takes no BGRA pixels: each upload is turned into RGBA first.
+constexpr GLenum kUploadFormat = GL_RGBA;
+std::vector<std::uint8_t> rgbaUpload;
+
+const std::uint8_t* uploadPixels(const std::uint8_t* bgra, std::int32_t width, std::int32_t height) {
+  if (bgra == nullptr) return nullptr;
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  rgbaUpload.assign(bgra, bgra + bytes);
+  for (std::size_t i = 0; i < bytes; i += 4) std::swap(rgbaUpload[i], rgbaUpload[i + 2]);
+  return rgbaUpload.data();
+}
+#else
+constexpr GLenum kUploadFormat = GL_BGRA;
+
+const std::uint8_t* uploadPixels(const std::uint8_t* bgra, std::int32_t, std::int32_t) {
+  return bgra;
+}
+#endif
 
 // Where a picture sits in the shared texture, as texture coordinates. Every
 // small picture is drawn at its own size or stretched by a whole factor (a
@@ -66,8 +94,8 @@ struct Atlas {
     if (shelfY + height > kAtlasHeight) return;  // full: the picture draws from its own texture
     if (texture == 0) create();
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX, shelfY, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
-                    bgra);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX, shelfY, width, height, kUploadFormat,
+                    GL_UNSIGNED_BYTE, uploadPixels(bgra, width, height));
     if (rects.size() <= picture) {
       rects.resize(picture + 1);
       inAtlas.resize(picture + 1, false);
@@ -84,8 +112,8 @@ struct Atlas {
   void create() {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasWidth, kAtlasHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasWidth, kAtlasHeight, 0, kUploadFormat,
+                 GL_UNSIGNED_BYTE, nullptr);
     setNearestFiltering();
   }
 };
@@ -111,8 +139,8 @@ struct FlatSheets {
     if (textures[index] == 0) {
       glGenTextures(1, &textures[index]);
       glBindTexture(GL_TEXTURE_2D, textures[index]);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, SheetSpace::kWidth, SheetSpace::kHeight, 0, GL_BGRA,
-                   GL_UNSIGNED_BYTE, nullptr);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, SheetSpace::kWidth, SheetSpace::kHeight, 0,
+                   kUploadFormat, GL_UNSIGNED_BYTE, nullptr);
       setNearestFiltering();
     }
     return textures[index];
@@ -126,8 +154,8 @@ TextureId uploadFlat(std::int32_t width, std::int32_t height, const std::uint8_t
   const SheetPlace place = sheets.space.take(width, height);
   if (!place.valid()) return 0;
   glBindTexture(GL_TEXTURE_2D, sheets.sheetTexture(place.sheet));
-  glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
-                  bgra);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, width, height, kUploadFormat,
+                  GL_UNSIGNED_BYTE, uploadPixels(bgra, width, height));
   GLuint name = 0;
   glGenTextures(1, &name);
   if (sheets.placeOf.size() <= name) sheets.placeOf.resize(name + 1);
@@ -194,7 +222,11 @@ void drawQueuedQuads() {
       if (open) glEnd();
       glBindTexture(GL_TEXTURE_2D, source);
       glBegin(GL_QUADS);
+#ifndef __EMSCRIPTEN__
+      // The browser's emulation wants every attribute at every vertex or
+      // none; left out, its colour is white all the same.
       glColor3ub(255, 255, 255);
+#endif
       bound = source;
       open = true;
     }
@@ -232,7 +264,8 @@ TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint
   visibleQuads.setCoverage(texture, coverage);
   flattener.keepPicture(texture, coverage, bgra);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, kUploadFormat, GL_UNSIGNED_BYTE,
+               uploadPixels(bgra, width, height));
   setNearestFiltering();
   return texture;
 }

@@ -29,11 +29,12 @@ void blendOver(const std::uint8_t* texel, std::uint8_t* destination) {
 }
 
 std::size_t QuadFlattener::KeyHash::operator()(const std::vector<std::int32_t>& key) const {
-  std::size_t hash = 1469598103934665603ull;
+  // 64-bit FNV-1a on every target; a 32-bit size_t (the browser's) keeps its low half.
+  std::uint64_t hash = 1469598103934665603ull;
   for (std::int32_t value : key) {
     hash = (hash ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
   }
-  return hash;
+  return static_cast<std::size_t>(hash);
 }
 
 QuadFlattener::QuadFlattener(Upload upload, Release release)

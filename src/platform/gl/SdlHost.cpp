@@ -1,7 +1,6 @@
 // The real window: SDL video, the OpenGL context and its fixed state, the clock and the keys.
 #include "platform/gl/SdlHost.h"
 
-#include <GL/glew.h>
 #include <SDL.h>
 
 #include <cstdio>
@@ -9,15 +8,45 @@
 
 #include "platform/Draw.h"
 #include "platform/Failure.h"
+#include "platform/gl/GlApi.h"
 #include "platform/gl/GlDraw.h"
 
 namespace {
 
 // Waits for the display's refresh where the driver can: adaptive first, then
 // plain. Refusal (Xvfb refuses both) just leaves the loop uncapped.
+#ifndef __EMSCRIPTEN__
 void requestVsync() {
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
+#endif
+
+#ifdef __EMSCRIPTEN__
+// WebGL through emscripten's emulation of fixed-function OpenGL: no GLEW,
+// and every WebGL context offers what the game draws with.
+int openContext(SDL_Window* window) {
+  if (SDL_GL_CreateContext(window) == nullptr) {
+    return endWithFailure(MessageStream::err,
+                          std::string("Could not create the WebGL context. ErrorCode=") +
+                              SDL_GetError() + "\n");
+  }
+  return 0;
+}
+#else
+int openContext(SDL_Window* window) {
+  SDL_GL_CreateContext(window);
+  const GLenum glewStatus = glewInit();
+  if (glewStatus != GLEW_OK) {
+    return endWithFailure(MessageStream::err,
+                          std::string("Could not initialize glew. ErrorCode=") +
+                              reinterpret_cast<const char*>(glewGetErrorString(glewStatus)) + "\n");
+  }
+  if (!GLEW_VERSION_2_0) {
+    return endWithFailure(MessageStream::err, "OpenGL max supported version is too low.\n");
+  }
+  return 0;
+}
+#endif
 
 // The game's pixels with the origin at the top-left, textures blended by
 // alpha. The viewport, set apart, stretches those pixels over the window.
@@ -56,6 +85,11 @@ int SdlHost::open(const WindowMode& mode) {
         std::string("Could not initialize SDL. ErrorCode=") + SDL_GetError() + "\n",
         SdlShutDown::no);
   }
+#ifdef __EMSCRIPTEN__
+  // Keys reach the game only while its canvas has the focus, so that the
+  // rest of the page keeps its own keys.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
   SDL_GL_SetAttribute(SDL_GL_BUFFER_SIZE, 32);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // The game never tests depth. Without a depth buffer Mesa's software
@@ -79,19 +113,13 @@ int SdlHost::open(const WindowMode& mode) {
   SDL_StartTextInput();
   if (mode.autoScale && !mode.fullscreen) growToFit();
   if (scale > 1) warnIfTooBig(scale);
-  SDL_GL_CreateContext(window);
-  const GLenum glewStatus = glewInit();
-  if (glewStatus != GLEW_OK) {
-    return endWithFailure(MessageStream::err,
-                          std::string("Could not initialize glew. ErrorCode=") +
-                              reinterpret_cast<const char*>(glewGetErrorString(glewStatus)) + "\n");
-  }
-  if (!GLEW_VERSION_2_0) {
-    return endWithFailure(MessageStream::err, "OpenGL max supported version is too low.\n");
-  }
+  if (const int status = openContext(window)) return status;
   std::fprintf(stderr, "OpenGL 2.0 or greater supported: Version=%s\n",
                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+#ifndef __EMSCRIPTEN__
+  // The browser paces its own loop by the display's refresh.
   requestVsync();
+#endif
   setFixedGlState();
   fitPicture();
   return 0;

@@ -1,0 +1,27 @@
+# The game as a web page: vortle.js, vortle.wasm and vortle.data (the
+# pictures and sounds), loaded by web/index.html. The word list is not packed:
+# the page fetches it as it starts, so that it can be replaced without
+# building again. scripts/build-web.sh puts the files together with the page,
+# the word list and the licences.
+
+set(VORTLE_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
+set(VORTLE_ASSET_DIR ${CMAKE_SOURCE_DIR}/assets)
+
+set_target_properties(vortle PROPERTIES SUFFIX ".js")
+target_link_options(vortle PRIVATE
+  # Fixed-function OpenGL over WebGL, without the shortcuts that assume a
+  # program draws the same way every frame.
+  -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0
+  -sALLOW_MEMORY_GROWTH=1
+  -sFORCE_FILESYSTEM=1 -lidbfs.js
+  # Functions SDL2's own web code calls that emscripten's SDL port would
+  # otherwise bring in.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${VORTLE_WEB_DIR}/library-functions.json"
+  # SHELL: keeps each option with its value: CMake would otherwise merge the
+  # repeated --preload-file into one.
+  "SHELL:--js-library ${VORTLE_WEB_DIR}/library.js"
+  "SHELL:--pre-js ${VORTLE_WEB_DIR}/page.js"
+  "SHELL:--preload-file ${VORTLE_ASSET_DIR}/images@/images"
+  "SHELL:--preload-file ${VORTLE_ASSET_DIR}/sounds@/sounds")
+set_property(TARGET vortle APPEND PROPERTY LINK_DEPENDS
+  ${VORTLE_WEB_DIR}/page.js ${VORTLE_WEB_DIR}/library.js ${VORTLE_WEB_DIR}/library-functions.json)

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Builds the game as a web page and writes the whole site into
+# build-web/site/: index.html, the game (vortle.js, .wasm, .data with the
+# pictures and sounds), words.txt beside it and the licences. Any static web
+# server can serve the folder as it is.
+#   scripts/build-web.sh
+# Installs what is missing (apt, with sudo when not root). SDL2 and
+# SDL2_mixer are built for the web once and kept in
+# ${XDG_CACHE_HOME:-~/.cache}/vortle/web/ (scripts/web/build-sdl.sh).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-web"
+site="$build/site"
+# emscripten's compiler is run by the machine's node, which does not look in
+# Debian's own folder of node modules.
+export NODE_PATH=/usr/share/nodejs
+
+install_missing() {
+  local packages=(emscripten cmake make dpkg-dev) missing=() p sudo=""
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${missing[@]}"
+}
+
+build_game() {
+  local prefix=$1
+  # pkg-config would otherwise find the machine's own SDL2 for the desktop.
+  PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH="" \
+    emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORTLE_TESTS=OFF \
+      -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DSDL2_mixer_DIR="$prefix/lib/cmake/SDL2_mixer" >/dev/null
+  cmake --build "$build" -j"${VORTLE_JOBS:-2}"
+}
+
+# The licences of everything the page ships, beside it.
+write_licences() {
+  local prefix=$1 dir="$site/licenses" f
+  mkdir -p "$dir"
+  [ -f "$root/LICENSE" ] && cp "$root/LICENSE" "$dir/vortle-LICENSE.txt"
+  [ -f "$root/assets/LICENSE" ] && cp "$root/assets/LICENSE" "$dir/assets-LICENSE.txt"
+  cp "$prefix"/licenses/*.txt "$dir/"
+  # emscripten's runtime: its JavaScript, musl, libc++, libc++abi and the
+  # rest of what it links, as Debian records their terms.
+  cp /usr/share/doc/emscripten/copyright "$dir/emscripten-copyright.txt"
+  cp /usr/share/emscripten/system/lib/libc/musl/COPYRIGHT "$dir/musl-COPYRIGHT.txt"
+  {
+    echo '<!doctype html><html lang="en"><head><meta charset="utf-8"><title>Vortle: licences</title></head><body>'
+    echo '<h1>Licences</h1><p>The game and everything the page is built with, under their own terms:</p><ul>'
+    for f in "$dir"/*.txt; do
+      f=$(basename "$f")
+      echo "<li><a href=\"$f\">$(licence_title "$f")</a></li>"
+    done
+    echo '</ul><p><a href="../index.html">Back to the game</a></p></body></html>'
+  } >"$dir/index.html"
+}
+
+licence_title() {
+  case "$1" in
+    vortle-LICENSE.txt) echo "Vortle: the game's code (MIT)" ;;
+    assets-LICENSE.txt) echo "Vortle: its pictures, sounds and words (CC BY 4.0)" ;;
+    SDL2-LICENSE.txt) echo "SDL2 (zlib)" ;;
+    SDL2_mixer-LICENSE.txt) echo "SDL2_mixer (zlib)" ;;
+    dr_mp3-LICENSE.txt) echo "dr_mp3 and minimp3, inside SDL2_mixer (public domain or MIT-0; CC0)" ;;
+    emscripten-copyright.txt) echo "emscripten's runtime: its JavaScript, musl, libc++, libc++abi, compiler-rt (MIT, NCSA, Apache 2.0 with LLVM exception and others, as Debian records them)" ;;
+    musl-COPYRIGHT.txt) echo "musl, the C library (MIT)" ;;
+    *) echo "$1" ;;
+  esac
+}
+
+write_site() {
+  local prefix=$1
+  rm -rf "$site"
+  mkdir -p "$site"
+  cp "$root/web/index.html" "$build/vortle.js" "$build/vortle.wasm" "$build/vortle.data" "$site/"
+  cp "$root/assets/words.txt" "$site/words.txt"
+  write_licences "$prefix"
+}
+
+install_missing
+prefix=$("$root/scripts/web/build-sdl.sh")
+build_game "$prefix"
+write_site "$prefix"
+echo "The site is in $site"

@@ -1,0 +1,62 @@
+// The game's side of its web page: the address's word list, files fetched and
+// stored in the browser, and the end of the game.
+#include "platform/web/WebPage.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The page's own script (web/page.js) does the asynchronous work; these are
+// the calls into it.
+
+EM_JS(char*, vortlePageWordsParameter, (), {
+  var value = new URLSearchParams(location.search).get('words');
+  if (value === null) return 0;
+  var length = lengthBytesUTF8(value) + 1;
+  var copy = _malloc(length);
+  stringToUTF8(value, copy, length);
+  return copy;
+});
+
+// EM_JS takes parameter names from its declaration: a function pointer needs a name of its own.
+using PageReady = void (*)(void*);
+
+EM_JS(void, vortlePreparePageFiles, (const char* listName, PageReady ready, void* context), {
+  Module.vortlePage.prepareFiles(UTF8ToString(listName), function() {
+    dynCall('vi', ready, [context]);
+  });
+});
+
+EM_JS(void, vortleKeepSavedFiles, (), { Module.vortlePage.keepSavedFiles(); });
+
+EM_JS(void, vortleTellPageFirstFrame, (), { Module.vortlePage.firstFrame(); });
+
+EM_JS(void, vortleTellPageGameEnded, (int status), { Module.vortlePage.gameEnded(status); });
+
+}  // namespace
+
+std::optional<std::string> pageWordsParameter() {
+  char* value = vortlePageWordsParameter();
+  if (value == nullptr) return std::nullopt;
+  std::string copy(value);
+  std::free(value);
+  return copy;
+}
+
+void preparePageFiles(const std::string& listName, void (*ready)(void*), void* context) {
+  vortlePreparePageFiles(listName.c_str(), ready, context);
+}
+
+void keepSavedFiles() {
+  vortleKeepSavedFiles();
+}
+
+void tellPageFirstFrame() {
+  vortleTellPageFirstFrame();
+}
+
+void tellPageGameEnded(int status) {
+  vortleTellPageGameEnded(status);
+}

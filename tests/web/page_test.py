@@ -1,0 +1,360 @@
+"""The game's web page in a real browser: Debian's headless chromium against
+the built site served over HTTP on 127.0.0.1.
+
+  python3 tests/web/page_test.py SITE_DIR REFERENCES_DIR [CASE...]
+
+REFERENCES_DIR holds the desktop game's own screenshots
+(tests/web/desktop_references.sh). Pixel tolerance: the desktop draws with
+Mesa's llvmpipe and the page with WebGL on SwiftShader; where the translucent
+panel is blended over the clouds the two round differently, by at most one
+colour level. Any pixel more than two levels off fails.
+"""
+import os
+import re
+import sys
+import time
+
+from selenium.webdriver.common.keys import Keys
+
+import pagelib
+from pagelib import Browser, Failure, Site, check, wait_until
+
+SITE = os.path.abspath(sys.argv.pop(1))
+REFERENCES = os.path.abspath(sys.argv.pop(1))
+TOLERANCE = 2
+
+OPTIONS = (600, 238)
+HELP = (570, 278)
+ABOUT = (575, 320)
+NOWHERE = (250, 250)  # the play area: a click there does nothing
+STATUS = (520, 340, 260, 160)
+SCORE_TILE = (590, 82, 23, 25)
+BEST_TILE = (590, 114, 23, 25)
+BEST_ROW = (590, 114, 190, 25)  # the best score and its holder's initials
+
+
+def one_word_list(word):
+    return "".join("#%s\n%s\n" % (c, word) for c in
+                   ("ANIMALS", "PLACES", "THINGS", "TRANSPORTATION", "MUSIC", "ANIME")).encode()
+
+
+# A word no list of ours has: it scores only from the list that holds it.
+QZX_LIST = {"qzx-list.txt": one_word_list("QZX")}
+
+
+def reference(name):
+    return pagelib.read_picture(os.path.join(REFERENCES, name))
+
+
+def expect_same(seen, expected, what, area=None):
+    if area:
+        seen = pagelib.region(seen, *area)
+        expected = pagelib.region(expected, *area)
+    some, beyond = pagelib.differences(seen, expected, TOLERANCE)
+    check(beyond == 0, "%s: %d pixels differ by more than %d colour levels (%d differ at all)"
+          % (what, beyond, TOLERANCE, some))
+    return some
+
+
+def looks_like(seen, expected, area=None):
+    if area:
+        seen = pagelib.region(seen, *area)
+        expected = pagelib.region(expected, *area)
+    return pagelib.differences(seen, expected, TOLERANCE)[1] == 0
+
+
+def no_page_errors(browser):
+    errors = browser.page_errors()
+    check(not errors, "page errors: %s" % errors)
+
+
+def start_page(profile, site, query="", clock_speed=1):
+    browser = Browser(profile)
+    browser.open(site.url + query, clock_speed)
+    browser.wait_for_state("playing")
+    return browser
+
+
+def with_page(profile, extra_files=None, query="", clock_speed=1):
+    """Runs body(browser, site) on a page started from a fresh copy of the site."""
+    def run(body):
+        site = Site(SITE, extra_files)
+        browser = None
+        try:
+            browser = start_page(profile, site, query, clock_speed)
+            body(browser, site)
+            no_page_errors(browser)
+        finally:
+            if browser:
+                browser.quit()
+            site.close()
+    return run
+
+
+def panels_match_the_desktop(profile):
+    start = reference("start.png")
+
+    def body(browser, site):
+        # The first frame can come before the pictures' last upload shows.
+        wait_until(30, "the start screen", lambda: looks_like(browser.shot(), start))
+        shot = browser.shot()
+        differing = expect_same(shot, start, "start screen")
+        print("  start screen: %d of 480000 pixels one or two levels off" % differing)
+        for name, spot in (("options", OPTIONS), ("help", HELP), ("about", ABOUT)):
+            expected = reference(name + ".png")
+            browser.click_game(*spot)
+            wait_until(20, "the %s panel" % name, lambda: looks_like(browser.shot(), expected))
+            differing = expect_same(browser.shot(), expected, name + " panel")
+            print("  %s panel: %d pixels one or two levels off" % (name, differing))
+            browser.click_game(*spot)
+            wait_until(20, "the %s panel to close" % name, lambda: looks_like(browser.shot(), start))
+    with_page(profile)(body)
+
+
+def clicks_land_where_drawn_at_every_size(profile):
+    start = reference("start.png")
+    options = reference("options.png")
+    # Twice the game's size, and a size with no whole factor (1.3 x).
+    sizes = ((1600, 1200 + pagelib.BAR_H), (1040, 780 + pagelib.BAR_H), (1300, 700))
+
+    def body(browser, site):
+        for width, height in sizes:
+            browser.resize(width, height)
+            left, top, w, h = browser.canvas_rect()
+            check(abs(w / h - 4 / 3) < 0.01, "the picture at %dx%d is %gx%g, not 4:3"
+                  % (width, height, w, h))
+            check(abs((left + w / 2) - width / 2) < 1, "the picture is not centred across")
+            browser.click_game(*OPTIONS)
+            wait_until(20, "the Options panel at %dx%d" % (width, height),
+                       lambda: looks_like(browser.shot(), options, (520, 220, 225, 300)))
+            browser.click_game(*OPTIONS)
+            wait_until(20, "the Options panel to close at %dx%d" % (width, height),
+                       lambda: looks_like(browser.shot(), start, (520, 220, 225, 300)))
+    with_page(profile)(body)
+
+
+def typed_word_scores_from_the_chosen_list(profile):
+    three = reference("best-3-abc.png")
+
+    def body(browser, site):
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        browser.type_text("qzx")
+        # The first QZX blows up: 3 points, drawn as the desktop draws a 3.
+        wait_until(30, "the score to show 3", lambda: looks_like(
+            pagelib.region(browser.shot(), *SCORE_TILE), pagelib.region(three, *BEST_TILE)))
+    with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=4)(body)
+
+
+def refused_list_names_are_shown_refused(profile):
+    site = Site(SITE)
+    requested = []
+    original = pagelib.QuietHandler.log_message
+    pagelib.QuietHandler.log_message = lambda handler, fmt, *args: requested.append(handler.path)
+    browser = Browser(profile)
+    try:
+        for value in ("../words.txt", "lists%2Fwords.txt", "words.TXT", "words",
+                      "http%3A%2F%2F127.0.0.1%3A9%2Fw.txt", "%C3%A9.txt"):
+            requested.clear()
+            browser.open(site.url + "?words=" + value)
+            browser.wait_for_state("refused")
+            shown = browser.messages()
+            check("is refused" in shown and "letters, digits, - and _" in shown,
+                  "?words=%s: the page says %r" % (value, shown))
+            check(browser.js("return !document.getElementById('ended').hidden"),
+                  "?words=%s: the refusal is not shown over the game" % value)
+            fetched = [p for p in requested if p.split("?")[0].endswith(".txt")]
+            check(not fetched, "?words=%s fetched %s" % (value, fetched))
+            no_page_errors(browser)
+    finally:
+        pagelib.QuietHandler.log_message = original
+        browser.quit()
+        site.close()
+
+
+def missing_list_stops_as_on_the_desktop(profile):
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        browser.open(site.url + "?words=not-there.txt")
+        browser.wait_for_state("failed")
+        shown = browser.messages()
+        check("Could not fetch the word list not-there.txt" in shown, "the page says %r" % shown)
+        check("Error opening word file words.txt" in shown, "the page says %r" % shown)
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
+def new_best_is_kept_across_reload_and_restart(profile):
+    held = reference("best-3-abc.png")
+    site = Site(SITE, QZX_LIST)
+    url = site.url + "?words=qzx-list.txt"
+    browser = Browser(profile)
+    try:
+        browser.open(url, clock_speed=20)
+        browser.wait_for_state("playing")
+        check(browser.stored_record() in (None, "0\n"), "a first visit stores %r" % browser.stored_record())
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        browser.type_text("qzx")
+        # The pile ends the game; the new best is stored in the frame it is made.
+        wait_until(90, "the new best score 3 in the browser's storage",
+                   lambda: browser.stored_record() == "3\n", interval=0.3)
+        browser.type_text("abc")
+        browser.hold_key(Keys.RETURN, 0.3)
+        wait_until(10, "the initials ABC in the browser's storage",
+                   lambda: browser.stored_record() == "3\nABC", interval=0.3)
+        no_page_errors(browser)
+        browser.driver.refresh()
+        browser.wait_for_state("playing")
+        wait_until(10, "the best score 3 and ABC after a reload",
+                   lambda: looks_like(browser.shot(), held, BEST_ROW))
+    finally:
+        browser.quit()
+    browser = Browser(profile)
+    try:
+        browser.open(url)
+        browser.wait_for_state("playing")
+        wait_until(10, "the best score 3 and ABC after the browser restarted",
+                   lambda: looks_like(browser.shot(), held, BEST_ROW))
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
+def another_tabs_better_record_is_never_lowered(profile):
+    def body(browser, site):
+        check(browser.stored_record() in (None, "0\n"), "a first visit stores %r" % browser.stored_record())
+        # Another tab of the page keeps 50 by ZZZ after this one started with 0.
+        browser.driver.execute_async_script("""
+          var done = arguments[arguments.length - 1];
+          var open = indexedDB.open('/save');
+          open.onsuccess = function () {
+            var db = open.result;
+            var put = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(
+                {timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('50\\nZZZ')},
+                '/save/high.txt');
+            put.onsuccess = function () { db.close(); done(); };
+          };
+        """)
+        check(browser.stored_record() == "50\nZZZ", "the other tab's record is %r" % browser.stored_record())
+        browser.js("var keep = Module.vortlePage.keepSavedFiles; window.__keeps = 0;"
+                   "Module.vortlePage.keepSavedFiles = function () { window.__keeps++; keep(); };")
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        browser.type_text("qzx")
+        # 3 beats this tab's 0: the game saves it.
+        wait_until(90, "this tab's new best of 3", lambda: browser.js("return window.__keeps") >= 1,
+                   interval=0.3)
+        # Initials go to a save that finds the better record in its place
+        # and leaves it there; whatever it does has had its time after 2 s.
+        browser.type_text("abc")
+        browser.hold_key(Keys.RETURN, 0.3)
+        time.sleep(2)
+        check(browser.stored_record() == "50\nZZZ",
+              "the other tab's 50 was replaced by %r" % browser.stored_record())
+    with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=20)(body)
+
+
+def game_keys_leave_the_page_where_it_was(profile):
+    start = reference("start.png")
+
+    def body(browser, site):
+        # Without the focus the game takes no keys: Right does not start it.
+        browser.js("document.getElementById('fullscreen').focus()")
+        browser.hold_key(Keys.ARROW_RIGHT)
+        time.sleep(0.5)
+        check(looks_like(browser.shot(), start, STATUS), "Right started the game without the focus")
+        # A page around the game that is taller than the window, as a school's
+        # own page might be.
+        browser.js("var tall = document.createElement('div'); tall.style.height = '2000px';"
+                   "document.body.appendChild(tall);")
+        browser.js("window.scrollTo(0, 20)")
+        address = browser.js("return location.href")
+        browser.click_game(*NOWHERE)
+        check(browser.js("return document.activeElement.id") == "canvas", "a click left the game without the focus")
+        for key in (Keys.SPACE, Keys.BACKSPACE, Keys.ARROW_UP, Keys.ARROW_DOWN, Keys.ARROW_LEFT,
+                    Keys.ARROW_RIGHT, Keys.SPACE, Keys.BACKSPACE):
+            browser.hold_key(key, 0.3)
+        time.sleep(0.3)
+        check(browser.js("return scrollY") == 20, "the page scrolled to %s" % browser.js("return scrollY"))
+        check(browser.js("return location.href") == address, "the page went elsewhere")
+        check(not looks_like(browser.shot(), start, STATUS), "the keys did not reach the game")
+    with_page(profile)(body)
+
+
+def escape_stops_the_game_and_offers_another(profile):
+    def body(browser, site):
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ESCAPE)
+        browser.wait_for_state("ended", 20)
+        text = browser.js("return document.getElementById('ended-text').textContent")
+        check("Escape" in text, "the page says %r" % text)
+        time.sleep(1.5)  # whatever would fail after the end has had its chance
+        no_page_errors(browser)
+        browser.driver.find_element("id", "again").click()
+        browser.wait_for_state("playing")
+    with_page(profile)(body)
+
+
+def missing_webgl_is_said(profile):
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "HTMLCanvasElement.prototype.getContext = function () { return null; };"})
+        browser.open(site.url)
+        browser.wait_for_state("unsupported", 10)
+        text = browser.js("return document.getElementById('status').textContent")
+        check("WebGL" in text, "the page says %r" % text)
+    finally:
+        browser.quit()
+        site.close()
+
+
+def site_carries_its_licences(profile):
+    with open(os.path.join(SITE, "index.html")) as f:
+        page = f.read()
+    links = re.findall(r'(?:src|href)\s*=\s*["\']([^"\']+)', page)
+    links += re.findall(r"\.src\s*=\s*'([^']+)'", page)
+    check(links, "no links found in index.html")
+    for link in links:
+        check(not re.match(r"^(/|[a-z]+:)", link), "index.html links outside its folder: %s" % link)
+        check(os.path.exists(os.path.join(SITE, link)), "index.html links to a missing %s" % link)
+    licences = os.path.join(SITE, "licenses")
+    with open(os.path.join(licences, "index.html")) as f:
+        listing = f.read()
+    needed = {"SDL2-LICENSE.txt": "Sam Lantinga", "SDL2_mixer-LICENSE.txt": "Sam Lantinga",
+              "dr_mp3-LICENSE.txt": "MIT No Attribution", "musl-COPYRIGHT.txt": "musl",
+              "emscripten-copyright.txt": "Emscripten"}
+    repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    if os.path.exists(os.path.join(repo, "LICENSE")):
+        needed["vortle-LICENSE.txt"] = "MIT"
+    if os.path.exists(os.path.join(repo, "assets", "LICENSE")):
+        needed["assets-LICENSE.txt"] = "4.0"
+    for name, text in needed.items():
+        path = os.path.join(licences, name)
+        check(os.path.exists(path), "licenses/%s is missing" % name)
+        with open(path, errors="replace") as f:
+            check(text in f.read(), "licenses/%s does not mention %s" % (name, text))
+        check('href="%s"' % name in listing, "licenses/index.html does not list %s" % name)
+    words = os.path.join(SITE, "words.txt")
+    check(os.path.getsize(words) > 0, "words.txt is not beside index.html")
+
+
+pagelib.run_cases({
+    "panels_match_the_desktop": panels_match_the_desktop,
+    "clicks_land_where_drawn_at_every_size": clicks_land_where_drawn_at_every_size,
+    "typed_word_scores_from_the_chosen_list": typed_word_scores_from_the_chosen_list,
+    "refused_list_names_are_shown_refused": refused_list_names_are_shown_refused,
+    "missing_list_stops_as_on_the_desktop": missing_list_stops_as_on_the_desktop,
+    "new_best_is_kept_across_reload_and_restart": new_best_is_kept_across_reload_and_restart,
+    "another_tabs_better_record_is_never_lowered": another_tabs_better_record_is_never_lowered,
+    "game_keys_leave_the_page_where_it_was": game_keys_leave_the_page_where_it_was,
+    "escape_stops_the_game_and_offers_another": escape_stops_the_game_and_offers_another,
+    "missing_webgl_is_said": missing_webgl_is_said,
+    "site_carries_its_licences": site_carries_its_licences,
+})

@@ -1,0 +1,151 @@
+// The game's side of the page, run before the game's own code: the files it
+// reads before its first frame, the browser's storage for the best score, and
+// the word to the page when the game ends. The page itself (index.html)
+// provides Module.print, Module.printErr, Module.showNote, Module.firstFrame and
+// Module.gameEnded.
+Module.vortlePage = (function () {
+  var saveDir = '/save';
+  var storageRefused = false;
+
+  // Said once per visit: the game plays on, but its records die with the tab.
+  function refuseStorage(error) {
+    if (storageRefused) return;
+    storageRefused = true;
+    console.warn('Storage refused:', error);
+    Module.showNote('This browser does not let the page keep anything, so best scores ' +
+                    'and initials will not be kept after it closes.');
+  }
+
+  // high.txt lives in the browser's storage and is reached through a link,
+  // so that the game's own save, which writes beside the file it replaces,
+  // writes there. A first visit starts from a best score of 0.
+  function openStorage(done) {
+    var linked = function () {
+      if (!FS.analyzePath(saveDir + '/high.txt').exists) {
+        FS.writeFile(saveDir + '/high.txt', '0\n');
+      }
+      FS.symlink(saveDir + '/high.txt', '/high.txt');
+      done();
+    };
+    try {
+      FS.mkdir(saveDir);
+      FS.mount(IDBFS, {}, saveDir);
+      FS.syncfs(true, function (error) {
+        if (error) refuseStorage(error);
+        linked();
+      });
+    } catch (error) {
+      refuseStorage(error);
+      linked();
+    }
+  }
+
+  // The game's messages about its files end without a line feed, and the
+  // page is handed whole lines only: what is left is handed over at the end.
+  function flushUnfinishedLines() {
+    [FS.makedev(5, 0), FS.makedev(6, 0)].forEach(function (device) {
+      var tty = TTY.ttys[device];
+      if (tty && tty.output && tty.output.length) tty.ops.flush(tty);
+    });
+  }
+
+  // The score on a record's first line, read as the game reads it: blanks,
+  // a sign, digits; 0 where there is no number in range.
+  function scoreOf(record) {
+    var score = parseInt(record, 10);
+    return isFinite(score) && score >= -2147483648 && score <= 2147483647 ? score : 0;
+  }
+
+  // high.txt as the browser's storage holds it now, or null.
+  function storedRecord(done) {
+    var open;
+    try {
+      open = indexedDB.open(saveDir);
+    } catch (error) {
+      done(null);
+      return;
+    }
+    open.onerror = function () { done(null); };
+    open.onsuccess = function () {
+      var db = open.result;
+      try {
+        var get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(saveDir + '/high.txt');
+        get.onsuccess = function () {
+          var entry = get.result;
+          db.close();
+          done(entry && entry.contents ? new TextDecoder().decode(entry.contents) : null);
+        };
+        get.onerror = function () { db.close(); done(null); };
+      } catch (error) {
+        db.close();
+        done(null);
+      }
+    };
+  }
+
+  // Tabs of this page take turns to compare and keep their records.
+  function oneTabAtATime(work) {
+    if (navigator.locks) {
+      navigator.locks.request('vortle-best-score', function () {
+        return new Promise(function (resolve) { work(resolve); });
+      });
+    } else {
+      work(function () {});
+    }
+  }
+
+  // The list as the teacher left it: never an older copy from the cache.
+  function fetchWordList(name, done) {
+    fetch(name, {cache: 'no-cache'}).then(function (response) {
+      if (!response.ok) {
+        throw new Error('HTTP ' + response.status + (response.statusText ? ' ' + response.statusText : ''));
+      }
+      return response.arrayBuffer();
+    }).then(function (bytes) {
+      FS.writeFile('/words.txt', new Uint8Array(bytes));
+      done();
+    }, function (error) {
+      Module.print('Could not fetch the word list ' + name + ' from the page\'s folder: ' +
+                   error.message + '.');
+      done();
+    });
+  }
+
+  return {
+    prepareFiles: function (listName, ready) {
+      var waiting = 2;
+      var one = function () {
+        if (--waiting === 0) ready();
+      };
+      openStorage(one);
+      fetchWordList(listName, one);
+    },
+    keepSavedFiles: function () {
+      if (storageRefused) return;
+      oneTabAtATime(function (release) {
+        var mine = FS.readFile(saveDir + '/high.txt', {encoding: 'utf8'});
+        storedRecord(function (stored) {
+          // Another tab of this page may have kept a better record since
+          // this one started: it stays, here too, and this tab's lower
+          // score is not kept.
+          if (stored !== null && scoreOf(stored) > scoreOf(mine)) {
+            FS.writeFile(saveDir + '/high.txt', stored);
+            release();
+            return;
+          }
+          FS.syncfs(false, function (error) {
+            if (error) refuseStorage(error);
+            release();
+          });
+        });
+      });
+    },
+    firstFrame: function () {
+      Module.firstFrame();
+    },
+    gameEnded: function (status) {
+      flushUnfinishedLines();
+      Module.gameEnded(status);
+    },
+  };
+})();
