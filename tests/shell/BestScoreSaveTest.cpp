@@ -1,7 +1,9 @@
 // Copies of the game in separate processes saving into one high.txt at once.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +20,69 @@ namespace fs = std::filesystem;
 
 namespace {
 
+class BestScoreSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("vortle-best-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / "high.txt").string();
+    writeText(path, "0\n");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path dir;
+  std::string path;
+};
+
+}  // namespace
+
+TEST_F(BestScoreSaveTest, OutcomesAgainstTheRecordOnDisk) {
+  struct Case {
+    const char* onDisk;  // nullptr: no high.txt
+    std::int32_t score;
+    bool savedThisGame;
+    BestScoreSaveOutcome expected;
+  };
+  const Case cases[] = {
+      {"100\nOLD", 150, false, BestScoreSaveOutcome::saved},
+      {"150\nAAA", 150, false, BestScoreSaveOutcome::beatenElsewhere},  // a tie is no new best
+      {"210\nAAA", 150, false, BestScoreSaveOutcome::beatenElsewhere},
+      {"150\n", 150, true,
+       BestScoreSaveOutcome::saved},  // this game's own record, now with initials
+      {"170\nBBB", 150, true, BestScoreSaveOutcome::beatenElsewhere},
+      {nullptr, 150, false, BestScoreSaveOutcome::saved},  // a removed file is no record to beat
+  };
+  for (const Case& c : cases) {
+    fs::remove(path);
+    if (c.onDisk) writeText(path, c.onDisk);
+    RecordOnDisk onDisk;
+    const std::string content = highScoreContent(c.score, "ABC", c.savedThisGame);
+    EXPECT_EQ(saveBestScore(path, c.score, content, c.savedThisGame, onDisk), c.expected)
+        << (c.onDisk ? c.onDisk : "(none)") << " " << c.score;
+    EXPECT_EQ(onDisk.found, c.onDisk != nullptr);
+    const bool saved = c.expected == BestScoreSaveOutcome::saved;
+    EXPECT_EQ(readText(path), saved ? content : std::string(c.onDisk));
+  }
+}
+
+// A folder standing where high.txt should be is no record of 0 that a score
+// of 0 fails to beat: the save is tried, and fails with the game's message.
+TEST_F(BestScoreSaveTest, AFolderWhereTheRecordShouldBeIsNoRecordAndTheSaveFails) {
+  fs::remove(path);
+  fs::create_directories(dir / "high.txt" / "inside");
+  RecordOnDisk onDisk;
+  EXPECT_EQ(saveBestScore(path, 0, "0\n", false, onDisk), BestScoreSaveOutcome::failed);
+  EXPECT_FALSE(onDisk.found);
+}
+
+// Copies as processes of their own: fork is POSIX. Windows' lock has its own
+// test beside its record file (RecordFileWindowsTest.cpp).
+#ifndef _WIN32
+namespace {
+
 constexpr int kCopies = 4;
 constexpr int kRounds = 60;
 
@@ -31,21 +96,6 @@ bool wellFormed(const std::string& content, std::int32_t& score) {
   score = stringToInt(digits);
   return true;
 }
-
-class BestScoreSaveTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("vortle-best-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = (dir / "high.txt").string();
-    writeText(path, "0\n");
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  fs::path dir;
-  std::string path;
-};
 
 // Each copy's scores climb slowly and overlap the others', so most saves
 // race another copy's save of a close score.
@@ -123,42 +173,4 @@ TEST_F(BestScoreSaveTest, CopiesSavingAtOnceLeaveTheHighestScoreNeverLowerNeverT
   EXPECT_EQ(readText(path), intToString(highest) + "\n");
   EXPECT_GT(reads, 1);
 }
-
-TEST_F(BestScoreSaveTest, OutcomesAgainstTheRecordOnDisk) {
-  struct Case {
-    const char* onDisk;  // nullptr: no high.txt
-    std::int32_t score;
-    bool savedThisGame;
-    BestScoreSaveOutcome expected;
-  };
-  const Case cases[] = {
-      {"100\nOLD", 150, false, BestScoreSaveOutcome::saved},
-      {"150\nAAA", 150, false, BestScoreSaveOutcome::beatenElsewhere},  // a tie is no new best
-      {"210\nAAA", 150, false, BestScoreSaveOutcome::beatenElsewhere},
-      {"150\n", 150, true,
-       BestScoreSaveOutcome::saved},  // this game's own record, now with initials
-      {"170\nBBB", 150, true, BestScoreSaveOutcome::beatenElsewhere},
-      {nullptr, 150, false, BestScoreSaveOutcome::saved},  // a removed file is no record to beat
-  };
-  for (const Case& c : cases) {
-    fs::remove(path);
-    if (c.onDisk) writeText(path, c.onDisk);
-    RecordOnDisk onDisk;
-    const std::string content = highScoreContent(c.score, "ABC", c.savedThisGame);
-    EXPECT_EQ(saveBestScore(path, c.score, content, c.savedThisGame, onDisk), c.expected)
-        << (c.onDisk ? c.onDisk : "(none)") << " " << c.score;
-    EXPECT_EQ(onDisk.found, c.onDisk != nullptr);
-    const bool saved = c.expected == BestScoreSaveOutcome::saved;
-    EXPECT_EQ(readText(path), saved ? content : std::string(c.onDisk));
-  }
-}
-
-// A folder standing where high.txt should be is no record of 0 that a score
-// of 0 fails to beat: the save is tried, and fails with the game's message.
-TEST_F(BestScoreSaveTest, AFolderWhereTheRecordShouldBeIsNoRecordAndTheSaveFails) {
-  fs::remove(path);
-  fs::create_directories(dir / "high.txt" / "inside");
-  RecordOnDisk onDisk;
-  EXPECT_EQ(saveBestScore(path, 0, "0\n", false, onDisk), BestScoreSaveOutcome::failed);
-  EXPECT_FALSE(onDisk.found);
-}
+#endif
