@@ -15,19 +15,6 @@ site="$build/site"
 # Debian's own folder of node modules.
 export NODE_PATH=/usr/share/nodejs
 
-install_missing() {
-  local packages=(emscripten cmake make dpkg-dev) missing=() p sudo=""
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    -o DPkg::Lock::Timeout=600 "${missing[@]}"
-}
-
 build_game() {
   local prefix=$1
   # pkg-config would otherwise find the machine's own SDL2 for the desktop.
@@ -81,7 +68,7 @@ write_site() {
   write_licences "$prefix"
 }
 
-install_missing
+"$root/scripts/install-deps.sh" web
 prefix=$("$root/scripts/web/build-sdl.sh")
 build_game "$prefix"
 write_site "$prefix"

@@ -22,26 +22,7 @@ GLEW_VERSION=2.2.0
 # with the old ones is not taken for this one.
 RECIPE=1
 
-packages=(
-  cmake make pkg-config dpkg-dev
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-  nsis googletest
-)
-
-install_missing() {
-  local missing=() p sudo=""
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=600 "${missing[@]}"
-}
-
 cache=${VORTLE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vortle}
-gtest_version=$(dpkg-query -W -f='${Version}' googletest 2>/dev/null || echo none)
 key="sdl2-$SDL2_VERSION-mixer-$SDL2_MIXER_VERSION-glew-$GLEW_VERSION-r$RECIPE"
 prefix="$cache/windows-x64/$key"
 work="$cache/windows-x64/work"
@@ -166,6 +147,9 @@ build_glew() {
 # GoogleTest for the unit tests under wine: Debian's copy of its source,
 # keyed by that package's version.
 build_gtest() {
+  # Read once installed: on a fresh machine the package comes in with main's first step.
+  local gtest_version
+  gtest_version=$(dpkg-query -W -f='${Version}' googletest)
   built "gtest-$gtest_version" && return 0
   cmake -S /usr/src/googletest -B "$work/build-gtest" "${cross_cmake[@]}" \
     -DINSTALL_GTEST=ON -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF >"$work/gtest-configure.log"
@@ -188,7 +172,7 @@ build_game() {
 }
 
 main() {
-  install_missing
+  "$root/scripts/install-deps.sh" windows
   mkdir -p "$prefix" "$work"
   local started
   for step in sdl2 sdl2_mixer glew gtest; do

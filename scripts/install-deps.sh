@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Vortle need on Debian 12.
-#   scripts/install-deps.sh [all|build]
+#   scripts/install-deps.sh [all|build|web|windows]
 # all (the default) is everything the tests need; build is only what building
-# and playing the game needs (scripts/play.sh).
+# and playing the game needs (scripts/play.sh); web and windows are what
+# scripts/build-web.sh and scripts/build-windows.sh need.
 # Installs only what is missing, so it is quick on a machine that has it all.
 set -euo pipefail
 
@@ -35,10 +36,24 @@ test_packages=(
   wine wine64 unzip
 )
 
+# The web page's compiler; its recommended packages are not needed.
+web_packages=(emscripten cmake make dpkg-dev)
+
+# The Windows game's cross-compiler, its installer maker, GoogleTest's source
+# for the unit tests played under wine.
+windows_packages=(
+  cmake make pkg-config dpkg-dev
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  nsis googletest
+)
+
+apt_options=()
 case "${1:-all}" in
   all) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
   build) packages=("${build_packages[@]}") ;;
-  *) echo "usage: install-deps.sh [all|build]" >&2; exit 2 ;;
+  web) packages=("${web_packages[@]}") apt_options=(--no-install-recommends) ;;
+  windows) packages=("${windows_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [all|build|web|windows]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -51,4 +66,5 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=600 "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${apt_options[@]}" \
+  -o DPkg::Lock::Timeout=600 "${missing[@]}"
