@@ -11,10 +11,6 @@
 // disk never falls back, and leaves the old file as it was.
 bool writeHighScoreFile(const std::string& path, const std::string& content);
 
-// The file a chain of symbolic links from path ends at (path itself when it
-// is no link); it need not exist yet.
-std::string recordTarget(const std::string& path);
-
 // An advisory lock on "<record>.lock" beside the file the record's links end
 // at, so that copies reaching one record through different links share it.
 // Held from construction to destruction. A lock that cannot be had (a

@@ -130,10 +130,6 @@ bool writeHighScoreFile(const std::string& path, const std::string& content) {
   return false;
 }
 
-std::string recordTarget(const std::string& path) {
-  return followLinks(path);
-}
-
 namespace {
 
 // A descriptor to lock: a read-only one is enough for flock, and is all a

@@ -32,15 +32,6 @@ std::wstring widePath(const std::string& path) {
   return wide;
 }
 
-std::string narrowPath(const std::wstring& path) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
-                                    nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), narrow.data(), n,
-                      nullptr, nullptr);
-  return narrow;
-}
-
 bool fileIsBusy(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
          error == ERROR_ACCESS_DENIED;
@@ -170,10 +161,6 @@ bool writeHighScoreFile(const std::string& path, const std::string& content) {
       break;
   }
   return false;
-}
-
-std::string recordTarget(const std::string& path) {
-  return narrowPath(followLinks(widePath(path)));
 }
 
 namespace {
