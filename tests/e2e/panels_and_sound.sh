@@ -29,6 +29,8 @@ EXPLODE_BAND=40-180
 LOST_BAND=390-530
 SCORE_BAND=1000-2100
 SELECT_BAND=2400-3000
+# Seconds that sounds/option_select.wav lasts.
+SELECT_LENGTH=0.075
 
 # mark_state SHOT X Y: "marked" when the check mark shows at (X, Y) over the
 # Options panel, "empty" when the panel's own box shows there.
@@ -120,12 +122,16 @@ panels() {
 
 # select_heard_after REC OFFSET WHAT: the option-select blip sounds after
 # OFFSET, however long the game takes to see the click, and did not in the
-# half second before it. Sets $SELECT_AT, where the blip starts.
+# half second before it. Sets $SELECT_AT, where the blip starts, and returns
+# once that blip and half a second of quiet after it are recorded, so that the
+# next click's half second before is not still ringing with this one.
 select_heard_after() {
   wait_until 10 "the option-select sound after the click on $3 (from $2 s)" select_blip_after "$1" "$2"
   local before
   before=$(band_peak "$1" "$(awk -v t="$2" 'BEGIN { print t - 0.5 }')" 0.4 "$SELECT_BAND")
   louder 0.01 "$before" || fail "option-select band already loud before the click on $3 ($before)"
+  wait_until 10 "the option-select sound after the click on $3 to ring out" \
+    recorded_at_least "$1" "$(awk -v t="$SELECT_AT" -v d="$SELECT_LENGTH" 'BEGIN { print t + d + 0.5 }')"
 }
 
 # select_blip_after REC OFFSET: the option-select band reaches 0.05 somewhere
