@@ -21,6 +21,12 @@ unzip -q "$zip" -d "$tmp/unpacked"
 VORTLE_EXE=$(ls "$tmp"/unpacked/*/vortle.exe)
 export VORTLE_EXE
 wine_prefix "$tmp/prefix" || { echo "could not make a wine prefix in $tmp/prefix" >&2; exit 2; }
+# One server and one desktop for the whole script. Left to itself, wine shuts
+# the desktop down a second after the last game ends (a tenth of one when that
+# game's clock ran ten times fast), and a game started in that moment joins the
+# dying server and finds "No displays available". The desktop then opens on
+# the display of the script's first game: every script keeps one X server.
+wineserver -p
 
 export E2E_STRIP_CR=1
 case "$script" in
