@@ -75,6 +75,7 @@ struct BrowserGame {
   std::optional<Game> game;
   std::string keptHighScore;  // the save last written to the browser's storage
   bool frameShown = false;
+  bool soundsLoaded = false;  // loaded in the frame after the first, see loadSoundsLate
 };
 
 void endInBrowser(BrowserGame& page, int status) {
@@ -83,9 +84,21 @@ void endInBrowser(BrowserGame& page, int status) {
   tellPageGameEnded(status);
 }
 
+// Opening the browser's audio takes about a quarter of a second, a third of
+// the page's start-up, and the browser plays nothing before the player's first
+// key or click anyway: the sounds are loaded once the first frame is on the
+// screen, and the music the game asked for at start-up starts then.
+void loadSoundsLate(BrowserGame& page) {
+  page.sounds.loadSounds();
+  if (!page.sounds.musicSilenced) page.sounds.startMusic();
+  page.soundsLoaded = true;
+}
+
 // One frame; a save is put into the browser's storage in the frame that made it.
 void browserFrame(void* context) {
   BrowserGame& page = *static_cast<BrowserGame*>(context);
+  // A frame is on the screen only once the frame that drew it has returned.
+  if (page.frameShown && !page.soundsLoaded) loadSoundsLate(page);
   const bool goOn = page.game->runFrame();
   if (!page.frameShown) {
     tellPageFirstFrame();
@@ -104,7 +117,6 @@ void browserFrame(void* context) {
 // read the browser's storage.
 void startInBrowser(void* context) {
   BrowserGame& page = *static_cast<BrowserGame*>(context);
-  page.sounds.loadSounds();
   if (const int status = page.host.open()) {
     tellPageGameEnded(status);
     return;

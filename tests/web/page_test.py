@@ -345,6 +345,58 @@ def site_carries_its_licences(profile):
     check(os.path.getsize(words) > 0, "words.txt is not beside index.html")
 
 
+# Records the loudest sample of each block SDL hands the browser's audio, from
+# the page's very start: what the player would hear, less the speakers.
+AUDIO_PROBE = """
+window.__audioPeak = 0;
+window.__audioBlocks = 0;
+(function () {
+  var make = AudioContext.prototype.createScriptProcessor;
+  AudioContext.prototype.createScriptProcessor = function () {
+    var node = make.apply(this, arguments);
+    var handler = null;
+    Object.defineProperty(node, 'onaudioprocess', {
+      get: function () { return handler; },
+      set: function (fill) {
+        handler = fill;
+        EventTarget.prototype.addEventListener.call(node, 'audioprocess', function (e) {
+          fill(e);
+          var samples = e.outputBuffer.getChannelData(0);
+          for (var i = 0; i < samples.length; i++) {
+            window.__audioPeak = Math.max(window.__audioPeak, Math.abs(samples[i]));
+          }
+          window.__audioBlocks++;
+        });
+      },
+    });
+    return node;
+  };
+})();
+"""
+
+
+def music_plays_after_the_first_key(profile):
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": AUDIO_PROBE})
+        browser.open(site.url)
+        browser.wait_for_state("playing")
+        # The first key is the gesture a browser waits for before it plays.
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_LEFT, 0.2)
+        try:
+            wait_until(20, "the music", lambda: browser.js("return window.__audioPeak") > 0.05)
+        except Failure:
+            raise Failure("no music within 20 s of the first key: loudest sample %s in %s blocks"
+                          % (browser.js("return window.__audioPeak"),
+                             browser.js("return window.__audioBlocks")))
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
 pagelib.run_cases({
     "panels_match_the_desktop": panels_match_the_desktop,
     "clicks_land_where_drawn_at_every_size": clicks_land_where_drawn_at_every_size,
@@ -357,4 +409,5 @@ pagelib.run_cases({
     "escape_stops_the_game_and_offers_another": escape_stops_the_game_and_offers_another,
     "missing_webgl_is_said": missing_webgl_is_said,
     "site_carries_its_licences": site_carries_its_licences,
+    "music_plays_after_the_first_key": music_plays_after_the_first_key,
 })
