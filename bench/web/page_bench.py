@@ -22,6 +22,7 @@ from pagelib import Browser, Site, wait_until  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE, FLOOR, RUNS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), int(sys.argv[3])
+BROWSER_SETTLES_S = 2
 PLAYED = ("index.html", "vortle.js", "vortle.wasm", "vortle.data", "words.txt")
 
 
@@ -29,6 +30,11 @@ def first_frame_ms(url):
     profile = tempfile.mkdtemp(prefix="vortle-bench-")
     browser = Browser(profile)
     try:
+        # A browser just started is still starting its GPU process, which now
+        # and then holds the first page back by a second: each page is opened
+        # once the browser has settled, so the figure is the page's own.
+        browser.driver.get("about:blank")
+        time.sleep(BROWSER_SETTLES_S)
         browser.driver.get(url)
         return wait_until(60, "the first frame",
                           lambda: browser.js("return window.vortleFirstFrameMs || 0"), interval=0.02)

@@ -310,6 +310,7 @@ def missing_webgl_is_said(profile):
         browser.wait_for_state("unsupported", 10)
         text = browser.js("return document.getElementById('status').textContent")
         check("WebGL" in text, "the page says %r" % text)
+        no_page_errors(browser)
     finally:
         browser.quit()
         site.close()
