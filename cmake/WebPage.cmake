@@ -14,6 +14,11 @@ target_link_options(vortle PRIVATE
   -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1 -lidbfs.js
+  # The pictures packed with LZ4 and unpacked as they are read: 1.4 MB to
+  # fetch instead of 5.2 from a server that does not compress (play-web.sh's
+  # does not), and a tenth of a second sooner to the first frame here; about
+  # 0.1 MB more where the server gzips.
+  -sLZ4=1
   # Functions SDL2's own web code calls that emscripten's SDL port would
   # otherwise bring in.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${VORTLE_WEB_DIR}/library-functions.json"
