@@ -13,6 +13,9 @@ LOGO=240x40+530+25
 
 # play_a_little: a new game; a word falls at ten times the speed and the
 # special word blows it up; the Options panel opens and shuts. Then Escape.
+# The WORDS count's first three tiles.
+WORDS_GEOMETRY=$((3 * TILE_W))x$TILE_H+$WORDS_X+$WORDS_Y
+
 play_a_little() {
   hold_key Right
   sleep 1
@@ -97,21 +100,23 @@ huge_word_list() {
         head -c 104857600 >"$dir/words.txt" ;;
     esac
     start_game "$dir" SPEED=4
+    shot before-play
+    local before=$SHOT
     hold_key Right
-    wait_until 15 "$shape: a word falling" a_word_falls
+    wait_until 15 "$shape: a word spawned" a_word_spawned "$before"
     play_a_little
     expect_eq "$shape: stdout" "" "$(cat "$GAME_DIR/stdout")"
   done
 }
 
-# The top of the play area, above where the get-ready overlay shows, is no
-# longer all clouds: a word is falling through it. (A word of a hundred million
-# letters takes a moment to copy as it spawns, and the words already falling
-# jump by that moment's fall, so at high speed they can land below the floor:
-# a word is looked for while it falls.)
-a_word_falls() {
-  shot falling
-  ! region_matches "$SHOT" 460x180+30+20 "$GAME_DIR/images/cloud_background.tga" 460x180+30+20
+# A word has spawned: the WORDS count on the score bar is no longer the 0 of
+# BEFORE (a screenshot from before play). Read from the count rather than by
+# catching a word on its way down: on a busy machine a screenshot comes every
+# few seconds, and at a fast clock every word can fall through the play area
+# and land between two of them.
+a_word_spawned() {
+  shot counted
+  ! region_matches "$SHOT" "$WORDS_GEOMETRY" "$1" "$WORDS_GEOMETRY"
 }
 
 # Bytes of no text at all (the game's own program) as the word list.
