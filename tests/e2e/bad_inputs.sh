@@ -11,11 +11,11 @@ e2e_init "$@"
 
 LOGO=240x40+530+25
 
-# play_a_little: a new game; a word falls at ten times the speed and the
-# special word blows it up; the Options panel opens and shuts. Then Escape.
 # The WORDS count's first three tiles.
 WORDS_GEOMETRY=$((3 * TILE_W))x$TILE_H+$WORDS_X+$WORDS_Y
 
+# play_a_little: a new game; a word falls at ten times the speed and the
+# special word blows it up; the Options panel opens and shuts. Then Escape.
 play_a_little() {
   hold_key Right
   sleep 1
