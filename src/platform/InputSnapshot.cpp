@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/WindowFit.h"
 
 namespace {
@@ -43,6 +45,7 @@ bool fitOfWindow(std::uint32_t windowId, WindowFit& fit) {
 InputSnapshot::InputSnapshot(GameState& state) : gameState(&state) {
   releasedSlots.reserve(kReleasesPerFrame);
   releases.reserve(kReleasesPerFrame);
+  pressedScancodes.reserve(kReleasesPerFrame);
   gameState->helpOpen = false;
 }
 
@@ -121,6 +124,7 @@ void InputSnapshot::handleKeyDown(std::int32_t scancode, bool repeat) {
   textKey_ = scancode;
   textKeyRepeating_ = repeat;
   lastKeyRelease_ = -1;
+  if (!repeat) pressedScancodes.push_back(scancode);
   if (repeat && heldKey(scancode) != nullptr) return;
   strayText_.clear();
   if (HeldKey* key = heldKey(scancode)) {
@@ -203,8 +207,14 @@ void InputSnapshot::handleWindowClick(const WindowFit& fit, std::int32_t x, std:
   if (fit.toGame(x, y, gameX, gameY)) handleClick(gameX, gameY);
 }
 
+bool InputSnapshot::wentDown(std::int32_t scancode) const {
+  return std::find(pressedScancodes.begin(), pressedScancodes.end(), scancode) !=
+         pressedScancodes.end();
+}
+
 void InputSnapshot::clearFrameInput() {
   keyCount.fill(0);
+  pressedScancodes.clear();
   releasedSlots.clear();
   releases.clear();
   lastKeyRelease_ = -1;

@@ -33,8 +33,11 @@ class InputSnapshot {
 
   // Drains SDL's event queue; called once a frame before anything reads input.
   void pollInput();
-  // Forgets this frame's key releases and click; the rest persists.
+  // Forgets this frame's key presses, releases and click; the rest persists.
   void clearFrameInput();
+  // The key with this scancode went down this frame, whether or not it is
+  // still down.
+  bool wentDown(std::int32_t scancode) const;
 
   GameState* gameState;                      // not owned; receives helpOpen and playSelectSound
   std::array<std::int32_t, 128> keyCount{};  // releases this frame, by character code
@@ -48,6 +51,12 @@ class InputSnapshot {
   // digits and symbols where the key codes above do not say. A key types at
   // its release, as the others do.
   std::vector<KeyRelease> releases;
+  // Physical keys that went down this frame, by scancode, in order; an
+  // auto-repeat is not a press. Empty at start, cleared each frame. A key
+  // tapped and let go within one long frame (a stalled machine, a huge word
+  // being copied as it spawns) is up again in the held-key array by the time
+  // the frame reads it: the steering keys are read from here as well.
+  std::vector<std::int32_t> pressedScancodes;
   bool mouseClicked = false;  // a left press was taken this frame
   std::int32_t mouseX = 0;    // game pixels (800 x 600) of the latest left press
   std::int32_t mouseY = 0;

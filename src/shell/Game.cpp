@@ -108,7 +108,7 @@ bool Game::runFrame() {
   input->pollInput();
   applyTypedKeys();
   handleGameKeys();
-  if (keyState[kScancodeEscape]) quitRequested = true;
+  if (steeringKeyDown(kScancodeEscape)) quitRequested = true;
   sounds.system.update();
   panel->handleClicks();
   if (!paused) updateGame();
@@ -132,9 +132,14 @@ float Game::motionSeconds() const {
   return std::min(frameSeconds, kLongestMotionSeconds);
 }
 
+bool Game::steeringKeyDown(int scancode) const {
+  return keyState[scancode] != 0 || input->wentDown(scancode);
+}
+
 void Game::handleGameKeys() {
-  const bool leftSteers = !keyState[kScancodeRight] && keyState[kScancodeLeft];
-  if (keyState[kScancodeRight]) {
+  const bool rightHeld = steeringKeyDown(kScancodeRight);
+  const bool leftSteers = !rightHeld && steeringKeyDown(kScancodeLeft);
+  if (rightHeld) {
     startNewGame();
   } else if (leftSteers) {
     handlePauseKey();

@@ -54,6 +54,9 @@ class Game {
   // Appends characters to typedText while it is shorter than kMaxTypedLength characters.
   void appendTyped(const std::string& characters);
   void handleGameKeys();
+  // A steering key (Left, Right, Escape) is held now or went down this frame:
+  // a tap that a long frame swallowed whole still steers.
+  bool steeringKeyDown(int scancode) const;
   void updateGame();
   void spawnStep();
   void updateFallingWords();

@@ -2,7 +2,8 @@
 # The real game as players' machines run it: its buffer swap paced to a 60 Hz
 # and a 30 Hz display (tests/e2e/pace_swap.c), typed with a fast typist's
 # overlapping keys and paused with presses of several lengths; and stopped
-# for eight seconds while a word falls, then resumed.
+# for eight seconds while a word falls, then resumed; and Escape tapped while
+# the game is stopped.
 #   VORTLE_PACE_LIB=path/to/libvortle_pace_swap.so tests/e2e/players_machines.sh path/to/vortle
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -129,6 +130,20 @@ stopped_and_resumed() {
   quit_game
 }
 
+# Escape pressed and let go while the game is stopped (a machine stalling it
+# for a moment) reaches it, press and release, in one frame: it still ends
+# the game.
+escape_tapped_while_stopped() {
+  make_workdir "$CASE_DIR/run"
+  start_game "$CASE_DIR/run"
+  kill -STOP "$GAME_PID"
+  hold_key Escape
+  sleep 0.5
+  kill -CONT "$GAME_PID"
+  wait_game_exit 30
+  expect_eq "exit status after Escape" 0 "$GAME_EXIT"
+}
+
 # The top of the play area, above where the get-ready overlay shows.
 HIGH_IN_PLAY=460x180+30+20
 
@@ -173,4 +188,5 @@ mark_moved_from() {
 run_case at_60_hz at_60_hz
 run_case at_30_hz at_30_hz
 run_case stopped_and_resumed stopped_and_resumed
+run_case escape_tapped_while_stopped escape_tapped_while_stopped
 e2e_finish

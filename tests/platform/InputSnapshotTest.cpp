@@ -331,6 +331,23 @@ TEST_F(InputSnapshotTest, ClearingTheFrameKeepsPositionAndPanels) {
   EXPECT_TRUE(input.helpOpen);
 }
 
+// Presses are kept for the frame even when the key is already up again; an
+// auto-repeat is no new press.
+TEST_F(InputSnapshotTest, KeyPressesOfTheFrameOutliveTheirRelease) {
+  InputSnapshot input(state);
+  pushLayoutKeys({keyDown(41, SDLK_ESCAPE), keyUp(41, SDLK_ESCAPE), keyDown(80, SDLK_LEFT),
+                  keyRepeat(80, SDLK_LEFT)});
+  input.pollInput();
+  EXPECT_EQ(input.pressedScancodes, (std::vector<std::int32_t>{41, 80}));
+  EXPECT_TRUE(input.wentDown(41));
+  EXPECT_FALSE(input.wentDown(79));
+
+  input.clearFrameInput();
+  pushLayoutKeys({keyRepeat(80, SDLK_LEFT)});
+  input.pollInput();
+  EXPECT_TRUE(input.pressedScancodes.empty()) << "a held key repeating is not pressed again";
+}
+
 namespace {
 
 // The releases of one poll as "slot:text" in the order they came up.

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <SDL.h>
+
 #include "GameTestFixture.h"
 
 namespace fs = std::filesystem;
@@ -332,6 +334,37 @@ TEST_F(HighScoreTest, AFailedSaveEndsTheGameWithItsMessage) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error opening high score file high.txt ");
   EXPECT_EQ(game().exitStatus, 1);
   EXPECT_EQ(h.host.swaps, swaps) << "the program ends at once";
+}
+
+// A steering key pressed and let go between two frames (one long frame on a
+// stalled machine) is up again before the frame reads the held keys; it
+// still does what a longer press does, once.
+TEST_F(GameTest, ASteeringKeyTappedWithinOneLongFrameStillSteers) {
+  auto tapWithinFrame = [&](int scancode, std::int32_t keyCode) {
+    pushLayoutKeys({keyDown(scancode, keyCode), keyUp(scancode, keyCode)});
+    return h.frame(400);
+  };
+  startPlaying();
+  h.addWord("CAT", 40, 10);
+  h.frame(100);
+  ASSERT_FALSE(game().paused);
+
+  EXPECT_TRUE(tapWithinFrame(kScancodeLeft, SDLK_LEFT));
+  EXPECT_TRUE(game().paused) << "Left tapped: paused";
+  h.frame();
+  EXPECT_TRUE(game().paused) << "one tap toggles once";
+  EXPECT_TRUE(tapWithinFrame(kScancodeLeft, SDLK_LEFT));
+  EXPECT_FALSE(game().paused) << "Left tapped again: playing";
+
+  game().gameOver = true;
+  EXPECT_TRUE(tapWithinFrame(kScancodeRight, SDLK_RIGHT));
+  EXPECT_FALSE(game().gameOver) << "Right tapped: a new game";
+  EXPECT_TRUE(game().fallingWords.empty());
+
+  const int swaps = h.host.swaps;
+  EXPECT_FALSE(tapWithinFrame(kScancodeEscape, SDLK_ESCAPE)) << "Escape tapped: the game ends";
+  EXPECT_EQ(h.host.swaps, swaps + 1);
+  EXPECT_EQ(game().exitStatus, 0);
 }
 
 TEST_F(GameTest, EscapeEndsTheLoopAfterPresentingItsFrame) {
