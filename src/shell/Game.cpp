@@ -137,9 +137,9 @@ bool Game::steeringKeyDown(int scancode) const {
 }
 
 void Game::handleGameKeys() {
-  const bool rightHeld = steeringKeyDown(kScancodeRight);
-  const bool leftSteers = !rightHeld && steeringKeyDown(kScancodeLeft);
-  if (rightHeld) {
+  const bool rightDown = steeringKeyDown(kScancodeRight);
+  const bool leftSteers = !rightDown && steeringKeyDown(kScancodeLeft);
+  if (rightDown) {
     startNewGame();
   } else if (leftSteers) {
     handlePauseKey();

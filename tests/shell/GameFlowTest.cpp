@@ -1,8 +1,7 @@
+#include <SDL.h>
 #include <sys/stat.h>
 
 #include <filesystem>
-
-#include <SDL.h>
 
 #include "GameTestFixture.h"
 
