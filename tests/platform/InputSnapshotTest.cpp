@@ -335,15 +335,15 @@ TEST_F(InputSnapshotTest, ClearingTheFrameKeepsPositionAndPanels) {
 // auto-repeat is no new press.
 TEST_F(InputSnapshotTest, KeyPressesOfTheFrameOutliveTheirRelease) {
   InputSnapshot input(state);
-  pushLayoutKeys({keyDown(41, SDLK_ESCAPE), keyUp(41, SDLK_ESCAPE), keyDown(80, SDLK_LEFT),
-                  keyRepeat(80, SDLK_LEFT)});
+  pushLayoutKeys({keyDown(kScancodeEscape, SDLK_ESCAPE), keyUp(kScancodeEscape, SDLK_ESCAPE),
+                  keyDown(kScancodeLeft, SDLK_LEFT), keyRepeat(kScancodeLeft, SDLK_LEFT)});
   input.pollInput();
-  EXPECT_EQ(input.pressedScancodes, (std::vector<std::int32_t>{41, 80}));
-  EXPECT_TRUE(input.wentDown(41));
-  EXPECT_FALSE(input.wentDown(79));
+  EXPECT_EQ(input.pressedScancodes, (std::vector<std::int32_t>{kScancodeEscape, kScancodeLeft}));
+  EXPECT_TRUE(input.wentDown(kScancodeEscape));
+  EXPECT_FALSE(input.wentDown(kScancodeRight));
 
   input.clearFrameInput();
-  pushLayoutKeys({keyRepeat(80, SDLK_LEFT)});
+  pushLayoutKeys({keyRepeat(kScancodeLeft, SDLK_LEFT)});
   input.pollInput();
   EXPECT_TRUE(input.pressedScancodes.empty()) << "a held key repeating is not pressed again";
 }
