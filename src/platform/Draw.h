@@ -4,6 +4,7 @@
 // everything above this line is plain C++ that runs without a window.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 // An OpenGL texture name; 0 means none and draws as plain white.
 using TextureId = std::uint32_t;
@@ -33,3 +34,15 @@ void clearScreen();
 // Uploads width x height pixels of 4 bytes (blue, green, red, alpha), rows in
 // the order given, with nearest-neighbour filtering; leaves it bound.
 TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint8_t* bgra);
+
+// A texture name whose picture comes later: fill(name) reads it and hands it
+// to fillTexture. It runs once, the first time the name is drawn or at
+// fillReservedTextures, whichever comes first.
+TextureId reserveTexture(std::function<void(TextureId)> fill);
+
+// Uploads a reserved name's pixels as uploadTexture would a new one's.
+void fillTexture(TextureId texture, std::int32_t width, std::int32_t height,
+                 const std::uint8_t* bgra);
+
+// Reads every reserved picture still waiting.
+void fillReservedTextures();

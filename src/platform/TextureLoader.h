@@ -9,3 +9,10 @@
 // null, receive the size only on success, so a caller that passes the same
 // pair for a series of images ends up with the size of the last one loaded.
 TextureId loadTgaTexture(const std::string& path, std::int32_t* outWidth, std::int32_t* outHeight);
+
+// Off (the default): each picture is read and uploaded as it is loaded. On:
+// only its header is read then, enough for its size and for the faults that
+// make it unusable, and its pixels when it is first drawn or at
+// fillReservedTextures. A browser turns it on to show its first frame before
+// it has read the pictures that frame does not draw.
+void readPicturesWhenFirstDrawn(bool on);

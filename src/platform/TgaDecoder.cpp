@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::size_t kHeaderSize = 18;
 constexpr std::uint8_t kTrueColour = 2;
 constexpr std::uint8_t kGrey = 3;
 constexpr std::uint8_t kOriginTopBit = 0x20;
@@ -97,7 +96,7 @@ void decodePixel(const ByteReader& in, std::size_t at, PixelLayout layout, bool 
 
 // Bytes between the header and the pixels: the image ID, then any colour map.
 std::size_t pixelDataOffset(const ByteReader& in) {
-  std::size_t offset = kHeaderSize + in.at(0, 0);
+  std::size_t offset = kTgaHeaderBytes + in.at(0, 0);
   if (in.at(1, 0) == 1) {
     const std::size_t entries = in.le16(5);
     const std::size_t entryBytes = (in.at(7, 0) + 7u) / 8u;
@@ -136,25 +135,37 @@ bool copyWholeRows(const std::uint8_t* data, std::size_t size, std::size_t at, P
 
 }  // namespace
 
-TgaStatus decodeTga(const std::uint8_t* data, std::size_t size, TgaImage& out) {
+TgaStatus readTgaHeader(const std::uint8_t* data, std::size_t size, TgaImage& out) {
   const ByteReader in(data, size);
   out.imageType = in.at(2, 0);
   if (out.imageType != kTrueColour && out.imageType != kGrey) return TgaStatus::unsupportedType;
-
   const std::uint32_t width = in.le16(12);
   const std::uint32_t height = in.le16(14);
+  if (width > kMaxTgaSide || height > kMaxTgaSide) return TgaStatus::tooLarge;
+  out.width = static_cast<std::int32_t>(width);
+  out.height = static_cast<std::int32_t>(height);
+  return TgaStatus::ok;
+}
+
+TgaStatus decodeTga(const std::uint8_t* data, std::size_t size, TgaImage& out) {
+  TgaImage header;
+  const TgaStatus headerStatus = readTgaHeader(data, size, header);
+  out.imageType = header.imageType;
+  if (headerStatus != TgaStatus::ok) return headerStatus;
+
+  const ByteReader in(data, size);
+  const auto width = static_cast<std::uint32_t>(header.width);
+  const auto height = static_cast<std::uint32_t>(header.height);
   const std::uint8_t depth = in.at(16, 0);
   const std::uint8_t descriptor = in.at(17, 0);
-  if (width > kMaxTgaSide || height > kMaxTgaSide) return TgaStatus::tooLarge;
-
   const std::uint64_t pixelCount = std::uint64_t{width} * height;
   try {
     out.bgra.assign(pixelCount * 4, 0);
   } catch (const std::bad_alloc&) {
     return TgaStatus::outOfMemory;
   }
-  out.width = static_cast<std::int32_t>(width);
-  out.height = static_cast<std::int32_t>(height);
+  out.width = header.width;
+  out.height = header.height;
 
   const PixelLayout layout = layoutFor(out.imageType, depth);
   const std::size_t stride = bytesPerPixel(layout);

@@ -23,4 +23,12 @@ struct TgaImage {
   std::vector<std::uint8_t> bgra;  // blue, green, red, alpha per pixel; bottom row first
 };
 
+// The bytes a header takes; what readTgaHeader needs to see.
+constexpr std::size_t kTgaHeaderBytes = 18;
+
 TgaStatus decodeTga(const std::uint8_t* data, std::size_t size, TgaImage& out);
+
+// The header's checks and sizes alone, without the pixels: the same status
+// decodeTga gives, except that it cannot run out of memory, and on ok the
+// same width and height; out.bgra is left alone.
+TgaStatus readTgaHeader(const std::uint8_t* data, std::size_t size, TgaImage& out);

@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "data/WordListName.h"
+#include "platform/Draw.h"
+#include "platform/TextureLoader.h"
 #include "platform/web/WebPage.h"
 #endif
 
@@ -75,7 +77,7 @@ struct BrowserGame {
   std::optional<Game> game;
   std::string keptHighScore;  // the save last written to the browser's storage
   bool frameShown = false;
-  bool soundsLoaded = false;  // loaded in the frame after the first, see loadSoundsLate
+  bool restLoaded = false;  // pictures and sounds, in the frame after the first: see loadRestLate
 };
 
 void endInBrowser(BrowserGame& page, int status) {
@@ -84,21 +86,24 @@ void endInBrowser(BrowserGame& page, int status) {
   tellPageGameEnded(status);
 }
 
-// Opening the browser's audio takes about a quarter of a second, a third of
-// the page's start-up, and the browser plays nothing before the player's first
-// key or click anyway: the sounds are loaded once the first frame is on the
-// screen, and the music the game asked for at start-up starts then.
-void loadSoundsLate(BrowserGame& page) {
+// The first frame waits only for what it draws. Opening the browser's audio
+// takes about a quarter of a second, and the browser plays nothing before the
+// player's first key or click anyway; reading the pictures the start screen
+// does not show took another tenth. Both come once the first frame is on the
+// screen, before the game reads any input, and the music the game asked for
+// at start-up starts then.
+void loadRestLate(BrowserGame& page) {
+  fillReservedTextures();
   page.sounds.loadSounds();
   if (!page.sounds.musicSilenced) page.sounds.startMusic();
-  page.soundsLoaded = true;
+  page.restLoaded = true;
 }
 
 // One frame; a save is put into the browser's storage in the frame that made it.
 void browserFrame(void* context) {
   BrowserGame& page = *static_cast<BrowserGame*>(context);
   // A frame is on the screen only once the frame that drew it has returned.
-  if (page.frameShown && !page.soundsLoaded) loadSoundsLate(page);
+  if (page.frameShown && !page.restLoaded) loadRestLate(page);
   const bool goOn = page.game->runFrame();
   if (!page.frameShown) {
     tellPageFirstFrame();
@@ -122,6 +127,7 @@ void startInBrowser(void* context) {
     return;
   }
   page.game.emplace(page.host, page.sounds);
+  readPicturesWhenFirstDrawn(true);
   if (const int status = page.game->startUp()) {
     endInBrowser(page, status);
     return;

@@ -40,7 +40,10 @@ class TextureLoaderTest : public testing::Test {
     dir_ = pattern;
     drawRecord().reset();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    readPicturesWhenFirstDrawn(false);
+    std::filesystem::remove_all(dir_);
+  }
 
   std::string write(const std::string& name, const Bytes& bytes) {
     const std::string path = (dir_ / name).string();
@@ -88,17 +91,24 @@ TEST_F(TextureLoaderTest, EachUnusableFileGivesZeroItsMessageAndNoSize) {
       {"wide.tga", true, tgaFile(2, 16385, 1, 32),
        "Image too large: over 16384 pixels on a side.\n"},
   };
-  for (const Case& c : cases) {
-    const std::string path = c.create ? write(c.name, c.bytes) : (dir_ / c.name).string();
-    std::int32_t width = -7, height = -9;
-    testing::internal::CaptureStderr();
-    const TextureId texture = loadTgaTexture(path, &width, &height);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "File: " + path + " -- " + c.message);
-    EXPECT_EQ(texture, 0u) << c.name;
-    EXPECT_EQ(width, -7) << c.name;
-    EXPECT_EQ(height, -9) << c.name;
+  // Read at once, or read when first drawn: either way the header's faults
+  // are found and said as the picture is loaded.
+  for (const bool later : {false, true}) {
+    readPicturesWhenFirstDrawn(later);
+    for (const Case& c : cases) {
+      const std::string path = c.create ? write(c.name, c.bytes) : (dir_ / c.name).string();
+      std::int32_t width = -7, height = -9;
+      testing::internal::CaptureStderr();
+      const TextureId texture = loadTgaTexture(path, &width, &height);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "File: " + path + " -- " + c.message)
+          << "later " << later;
+      EXPECT_EQ(texture, 0u) << c.name;
+      EXPECT_EQ(width, -7) << c.name;
+      EXPECT_EQ(height, -9) << c.name;
+    }
   }
   EXPECT_TRUE(drawRecord().uploads.empty());
+  EXPECT_EQ(drawRecord().reserved.waiting, 0u);
 }
 
 // A folder opens like a file on this system but cannot be read; it must not
@@ -106,12 +116,74 @@ TEST_F(TextureLoaderTest, EachUnusableFileGivesZeroItsMessageAndNoSize) {
 TEST_F(TextureLoaderTest, FolderCannotBeRead) {
   const std::string path = (dir_ / "images").string();
   std::filesystem::create_directory(path);
-  std::int32_t width = -7;
+  for (const bool later : {false, true}) {
+    readPicturesWhenFirstDrawn(later);
+    std::int32_t width = -7;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loadTgaTexture(path, &width, nullptr), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "File: " + path + " -- Could not open for reading.\n")
+        << "later " << later;
+    EXPECT_EQ(width, -7);
+  }
+}
+
+// Read later, a picture has its name and size at once, and its pixels are
+// read once: when it is first drawn, or with every other that still waits.
+TEST_F(TextureLoaderTest, ReadLaterGivesTheSizeAtOnceAndThePixelsWhenFirstDrawn) {
+  readPicturesWhenFirstDrawn(true);
+  std::int32_t width = -1, height = -1;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(loadTgaTexture(path, &width, nullptr), 0u);
+  const TextureId two = loadTgaTexture(
+      write("two.tga", tgaFile(2, 2, 1, 24, {10, 20, 30, 40, 50, 60})), &width, &height);
+  EXPECT_EQ(width, 2);
+  EXPECT_EQ(height, 1);
+  const TextureId grey =
+      loadTgaTexture(write("grey.tga", tgaFile(3, 5, 4, 8, Bytes(20, 9))), &width, &height);
+  EXPECT_EQ(width, 5);
+  EXPECT_EQ(height, 4);
+  EXPECT_NE(two, 0u);
+  EXPECT_NE(grey, 0u);
+  EXPECT_NE(two, grey);
+  const std::vector<UploadedTexture>& uploads = drawRecord().uploads;
+  EXPECT_TRUE(uploads.empty()) << "nothing is read before it is drawn";
+
+  drawTexturedRect(grey, 0, 0, 5, 4);
+  drawTexturedRect(grey, 10, 0, 5, 4);
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(uploads[0].id, grey);
+  EXPECT_EQ(uploads[0].width, 5);
+  EXPECT_EQ(uploads[0].height, 4);
+  EXPECT_EQ(uploads[0].firstPixel, 0xFF090909u);
+
+  fillReservedTextures();
+  fillReservedTextures();
+  drawTexturedRect(two, 0, 0, 2, 1);
+  ASSERT_EQ(uploads.size(), 2u);
+  EXPECT_EQ(uploads[1].id, two);
+  EXPECT_EQ(uploads[1].firstPixel, 0xFF1E140Au);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A picture that cannot be read by the time it is drawn says so then and
+// draws as plain white, as a picture that failed at once does.
+TEST_F(TextureLoaderTest, APictureGoneBeforeItIsDrawnIsSaidAndDrawsWhite) {
+  readPicturesWhenFirstDrawn(true);
+  const std::string path = write("gone.tga", tgaFile(2, 2, 1, 24, {10, 20, 30, 40, 50, 60}));
+  std::int32_t width = -1;
+  const TextureId gone = loadTgaTexture(path, &width, nullptr);
+  EXPECT_EQ(width, 2);
+  std::filesystem::remove(path);
+  testing::internal::CaptureStderr();
+  drawTexturedRect(gone, 0, 0, 2, 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "File: " + path + " -- Could not open for reading.\n");
-  EXPECT_EQ(width, -7);
+  const std::vector<UploadedTexture>& uploads = drawRecord().uploads;
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(uploads[0].id, gone);
+  EXPECT_EQ(uploads[0].width, 1);
+  EXPECT_EQ(uploads[0].height, 1);
+  EXPECT_EQ(uploads[0].firstPixel, 0xFFFFFFFFu);
 }
 
 // Callers pass one pair of variables for a series of pictures and rely on

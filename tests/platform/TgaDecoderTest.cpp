@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/TgaDecoder.h"
@@ -307,4 +308,61 @@ TEST(TgaDecoder, DecodesEveryUncompressedCorpusFileAndRejectsTheRest) {
     sawDecoded = true;
   }
   EXPECT_TRUE(sawDecoded && sawRejected) << "corpus not found in " << dir;
+}
+
+// A picture read later is judged by its header alone when it is loaded: the
+// header must give the very verdict and size the whole decode gives, for the
+// game's own kinds of file, cut-off headers and every kind it refuses.
+TEST(TgaDecoder, HeaderAloneGivesTheWholeDecodesVerdictAndSize) {
+  std::vector<std::pair<std::string, Bytes>> files;
+  const std::filesystem::path dir = std::filesystem::path(VORTLE_TEST_DATA_DIR) / "tga-corpus";
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() == ".tga") {
+      files.emplace_back(entry.path().filename().string(), readFile(entry.path()));
+    }
+  }
+  ASSERT_FALSE(files.empty()) << "corpus not found in " << dir;
+  for (const int type : {0, 1, 2, 3, 9, 10, 11, 255}) {
+    Header h;
+    h.type = static_cast<std::uint8_t>(type);
+    h.width = 3;
+    h.height = 2;
+    files.emplace_back("type " + std::to_string(type), tgaBytes(h, {1, 2, 3}));
+  }
+  for (const std::uint16_t side :
+       {std::uint16_t{0}, std::uint16_t{16384}, std::uint16_t{16385}, std::uint16_t{65535}}) {
+    Header wide, tall;
+    wide.width = side;
+    tall.height = side;
+    wide.depth = tall.depth = 8;
+    wide.type = tall.type = 3;
+    files.emplace_back("width " + std::to_string(side), tgaBytes(wide));
+    files.emplace_back("height " + std::to_string(side), tgaBytes(tall));
+  }
+  Header grey;
+  grey.type = 3;
+  grey.width = 300;
+  grey.height = 2;
+  const Bytes whole = tgaBytes(grey, Bytes(600, 7));
+  for (std::size_t length = 0; length <= kTgaHeaderBytes; ++length) {
+    files.emplace_back("header cut at " + std::to_string(length),
+                       Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+  }
+
+  for (const auto& [name, file] : files) {
+    SCOPED_TRACE(name);
+    TgaImage decoded;
+    const TgaStatus full = decode(file, decoded);
+    TgaImage header;
+    header.bgra = {9};
+    const std::size_t seen = std::min(file.size(), kTgaHeaderBytes);
+    const TgaStatus fromHeader = readTgaHeader(file.data(), seen, header);
+    EXPECT_EQ(fromHeader, full);
+    EXPECT_EQ(header.imageType, decoded.imageType);
+    EXPECT_EQ(header.bgra, Bytes{9}) << "no pixels are read";
+    if (full == TgaStatus::ok) {
+      EXPECT_EQ(header.width, decoded.width);
+      EXPECT_EQ(header.height, decoded.height);
+    }
+  }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Draw.h"
+#include "platform/ReservedTextures.h"
 
 struct DrawCall {
   TextureId texture;
@@ -23,9 +24,10 @@ struct UploadedTexture {
 
 struct DrawRecord {
   std::vector<DrawCall> calls;           // drawTexturedRect, in call order
-  std::vector<UploadedTexture> uploads;  // uploadTexture, in call order
+  std::vector<UploadedTexture> uploads;  // uploadTexture and fillTexture, in call order
   int clears = 0;                        // clearScreen calls
   TextureId nextId = 1;                  // ids handed out by uploadTexture, from 1
+  ReservedTextures reserved;             // reserveTexture's names still waiting for pixels
 
   void reset() { *this = DrawRecord{}; }
   void clearCalls() {

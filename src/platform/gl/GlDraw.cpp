@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Draw.h"
+#include "platform/ReservedTextures.h"
 #include "platform/gl/GlApi.h"
 #include "platform/gl/QuadFlattener.h"
 #include "platform/gl/SheetSpace.h"
@@ -49,7 +50,8 @@ void setNearestFiltering() {
 constexpr GLenum kUploadFormat = GL_RGBA;
 std::vector<std::uint8_t> rgbaUpload;
 
-const std::uint8_t* uploadPixels(const std::uint8_t* bgra, std::int32_t width, std::int32_t height) {
+const std::uint8_t* uploadPixels(const std::uint8_t* bgra, std::int32_t width,
+                                 std::int32_t height) {
   if (bgra == nullptr) return nullptr;
   const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
   rgbaUpload.assign(bgra, bgra + bytes);
@@ -120,6 +122,7 @@ struct Atlas {
 
 Atlas atlas;
 VisibleQuads visibleQuads;
+ReservedTextures reserved;
 
 // Flattened groups live on shared sheets (platform/SheetSpace.h). Each gets
 // a texture name of its own with no image, so that the planner and the
@@ -202,6 +205,8 @@ GLuint sourceOf(TextureId texture, AtlasRect& from) {
 
 void drawTexturedRect(TextureId texture, std::int32_t x, std::int32_t y, std::int32_t width,
                       std::int32_t height) {
+  // Only queued here: a picture read now is uploaded before the frame draws.
+  reserved.fillIfWaiting(texture);
   visibleQuads.add(texture, x, y, width, height);
 }
 
@@ -259,6 +264,23 @@ void clearScreen() {
 TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint8_t* bgra) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
+  fillTexture(texture, width, height, bgra);
+  return texture;
+}
+
+TextureId reserveTexture(std::function<void(TextureId)> fill) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  reserved.reserve(texture, [fill = std::move(fill), texture] { fill(texture); });
+  return texture;
+}
+
+void fillReservedTextures() {
+  reserved.fillAll();
+}
+
+void fillTexture(TextureId texture, std::int32_t width, std::int32_t height,
+                 const std::uint8_t* bgra) {
   atlas.add(texture, width, height, bgra);
   const PictureCoverage coverage = measureCoverage(width, height, bgra);
   visibleQuads.setCoverage(texture, coverage);
@@ -267,5 +289,4 @@ TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, kUploadFormat, GL_UNSIGNED_BYTE,
                uploadPixels(bgra, width, height));
   setNearestFiltering();
-  return texture;
 }
