@@ -10,16 +10,17 @@
 #include "platform/Draw.h"
 
 struct ReservedTextures {
-  // By texture name: the step that reads and uploads that picture, empty when
-  // the name never waited or its picture is in.
-  std::vector<std::function<void()>> fills;
-  std::size_t waiting = 0;  // how many of fills are not empty
+  // By texture name: the step that reads that picture and uploads it under
+  // the name it is given; empty when the name never waited or its picture is in.
+  std::vector<std::function<void(TextureId)>> fills;
 
   // name's picture will come from fill, which is run at most once.
-  void reserve(TextureId name, std::function<void()> fill);
+  void reserve(TextureId name, std::function<void(TextureId)> fill);
   // Runs name's fill if it still waits. Cheap for every other name, so that
   // drawing can ask on each quad.
   void fillIfWaiting(TextureId name);
   // Runs every fill still waiting, in the order of their names.
   void fillAll();
+  // How many names still wait for their pictures.
+  std::size_t waiting() const;
 };

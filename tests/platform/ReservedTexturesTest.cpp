@@ -9,21 +9,21 @@
 TEST(ReservedTextures, EachFillRunsOnceWhenFirstAskedOrWhenAllAre) {
   ReservedTextures reserved;
   std::string ran;
-  reserved.reserve(7, [&] { ran += "7"; });
-  reserved.reserve(3, [&] { ran += "3"; });
-  reserved.reserve(5, [&] { ran += "5"; });
-  EXPECT_EQ(reserved.waiting, 3u);
+  reserved.reserve(7, [&](TextureId) { ran += "7"; });
+  reserved.reserve(3, [&](TextureId) { ran += "3"; });
+  reserved.reserve(5, [&](TextureId) { ran += "5"; });
+  EXPECT_EQ(reserved.waiting(), 3u);
 
   for (const TextureId other : {0u, 4u, 8u, 1000000u}) reserved.fillIfWaiting(other);
   EXPECT_EQ(ran, "") << "names that never waited run nothing";
   reserved.fillIfWaiting(5);
   reserved.fillIfWaiting(5);
   EXPECT_EQ(ran, "5");
-  EXPECT_EQ(reserved.waiting, 2u);
+  EXPECT_EQ(reserved.waiting(), 2u);
 
   reserved.fillAll();
   EXPECT_EQ(ran, "537") << "the rest, in the order of their names";
-  EXPECT_EQ(reserved.waiting, 0u);
+  EXPECT_EQ(reserved.waiting(), 0u);
   reserved.fillAll();
   reserved.fillIfWaiting(7);
   EXPECT_EQ(ran, "537");
@@ -34,25 +34,25 @@ TEST(ReservedTextures, EachFillRunsOnceWhenFirstAskedOrWhenAllAre) {
 TEST(ReservedTextures, AFillThatAsksForNamesRunsNoFillTwice) {
   ReservedTextures reserved;
   std::string ran;
-  reserved.reserve(1, [&] {
+  reserved.reserve(1, [&](TextureId) {
     ran += "1";
     reserved.fillIfWaiting(1);
     reserved.fillIfWaiting(2);
   });
-  reserved.reserve(2, [&] { ran += "2"; });
+  reserved.reserve(2, [&](TextureId) { ran += "2"; });
   reserved.fillAll();
   EXPECT_EQ(ran, "12");
-  EXPECT_EQ(reserved.waiting, 0u);
+  EXPECT_EQ(reserved.waiting(), 0u);
 }
 
 // Reserving a name again replaces what it waits for; an empty fill reserves nothing.
 TEST(ReservedTextures, ReservingAgainReplacesAndAnEmptyFillIsIgnored) {
   ReservedTextures reserved;
   std::string ran;
-  reserved.reserve(2, [&] { ran += "old"; });
-  reserved.reserve(2, [&] { ran += "new"; });
+  reserved.reserve(2, [&](TextureId) { ran += "old"; });
+  reserved.reserve(2, [&](TextureId) { ran += "new"; });
   reserved.reserve(4, nullptr);
-  EXPECT_EQ(reserved.waiting, 1u);
+  EXPECT_EQ(reserved.waiting(), 1u);
   reserved.fillAll();
   EXPECT_EQ(ran, "new");
 }

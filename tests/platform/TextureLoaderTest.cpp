@@ -108,7 +108,7 @@ TEST_F(TextureLoaderTest, EachUnusableFileGivesZeroItsMessageAndNoSize) {
     }
   }
   EXPECT_TRUE(drawRecord().uploads.empty());
-  EXPECT_EQ(drawRecord().reserved.waiting, 0u);
+  EXPECT_EQ(drawRecord().reserved.waiting(), 0u);
 }
 
 // A folder opens like a file on this system but cannot be read; it must not

@@ -36,7 +36,7 @@ void fillTexture(TextureId texture, std::int32_t width, std::int32_t height,
 TextureId reserveTexture(std::function<void(TextureId)> fill) {
   DrawRecord& r = drawRecord();
   const TextureId id = r.nextId++;
-  r.reserved.reserve(id, [fill = std::move(fill), id] { fill(id); });
+  r.reserved.reserve(id, std::move(fill));
   return id;
 }
 

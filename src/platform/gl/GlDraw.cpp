@@ -271,7 +271,7 @@ TextureId uploadTexture(std::int32_t width, std::int32_t height, const std::uint
 TextureId reserveTexture(std::function<void(TextureId)> fill) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
-  reserved.reserve(texture, [fill = std::move(fill), texture] { fill(texture); });
+  reserved.reserve(texture, std::move(fill));
   return texture;
 }
 
