@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Vortle need on Debian 12.
-#   scripts/install-deps.sh [all|build|web|windows]
+#   scripts/install-deps.sh [all|build|web|browser|windows]
 # all (the default) is everything the tests need; build is only what building
 # and playing the game needs (scripts/play.sh); web and windows are what
-# scripts/build-web.sh and scripts/build-windows.sh need.
+# scripts/build-web.sh and scripts/build-windows.sh need; browser is the
+# driven browser the web page's tests and benchmark run it in.
 # Installs only what is missing, so it is quick on a machine that has it all.
 set -euo pipefail
 
@@ -11,6 +12,9 @@ build_packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-mixer-dev libglew-dev libgl-dev
 )
+
+# A real browser, driven from Python.
+browser_packages=(chromium chromium-driver python3-selenium)
 
 test_packages=(
   # tests, benchmarks, fuzzing; GNU time measures peak memory in bench/run.sh
@@ -25,9 +29,9 @@ test_packages=(
   faketime sox
   # a large real word list for the word-list tests
   wamerican
-  # the web page's tests: a real browser, driven (scripts/build-web.sh
-  # installs what building the page needs)
-  chromium chromium-driver python3-selenium
+  # the web page's tests (scripts/build-web.sh installs what building the
+  # page needs)
+  "${browser_packages[@]}"
   # the Debian package: dpkg-shlibdeps and file for its dependencies, Debian's
   # checks of the package, its menu entry and metainfo, man for its manual page
   dpkg-dev file lintian desktop-file-utils appstream man-db
@@ -52,8 +56,9 @@ case "${1:-all}" in
   all) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
   build) packages=("${build_packages[@]}") ;;
   web) packages=("${web_packages[@]}") apt_options=(--no-install-recommends) ;;
+  browser) packages=("${browser_packages[@]}") ;;
   windows) packages=("${windows_packages[@]}") ;;
-  *) echo "usage: install-deps.sh [all|build|web|windows]" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh [all|build|web|browser|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

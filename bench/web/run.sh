@@ -2,12 +2,13 @@
 # The web page's start-up, download size and frame rate in headless
 # chromium, beside a bare SDL2 page built the same way (bench/web/quad.c):
 #   bench/web/run.sh [RUNS]   (default 7 start-ups of each)
-# Builds the site first (scripts/build-web.sh).
+# Builds the site first (scripts/build-web.sh) and installs the browser.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${1:-7}
 export NODE_PATH=/usr/share/nodejs
 "$root/scripts/build-web.sh" >&2
+"$root/scripts/install-deps.sh" browser >&2
 prefix=$("$root/scripts/web/build-sdl.sh")
 floor=$root/build-web/floor
 mkdir -p "$floor"

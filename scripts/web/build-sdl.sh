@@ -9,10 +9,15 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 sdl_version=2.26.5
 mixer_version=2.6.2
+# Raised whenever the libraries' build options below change, so that a cache
+# built with the old ones is not taken for this one.
+recipe=2
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/vortle/web
-key="sdl2-${sdl_version}_mixer-${mixer_version}"
+key="sdl2-${sdl_version}_mixer-${mixer_version}-r${recipe}"
 work="$cache_root/$key"
 prefix="$work/prefix"
+# The unpacked sources serve every recipe of these versions.
+sources="$cache_root/sdl2-${sdl_version}_mixer-${mixer_version}-sources"
 initial_cache="$here/sdl2-initial-cache.cmake"
 export NODE_PATH=/usr/share/nodejs
 jobs=${VORTLE_JOBS:-2}
@@ -28,10 +33,10 @@ mkdir -p "$work"
 # Debian's source packages through a private apt folder: the system's own
 # sources stay as they are, and the same archive and keyring are used.
 fetch_sources() {
-  local apt="$work/apt" uri
-  [ -d "$work/src/libsdl2-$sdl_version+dfsg" ] && [ -d "$work/src/libsdl2-mixer-$mixer_version+dfsg" ] && return 0
+  local apt="$sources/apt" uri
+  [ -d "$sources/libsdl2-$sdl_version+dfsg" ] && [ -d "$sources/libsdl2-mixer-$mixer_version+dfsg" ] && return 0
   uri=$(debian_archive_uri)
-  mkdir -p "$apt/sources" "$apt/lists/partial" "$work/src"
+  mkdir -p "$apt/sources" "$apt/lists/partial" "$sources"
   cat >"$apt/sources/debian-src.sources" <<SRC
 Types: deb-src
 URIs: $uri
@@ -43,14 +48,14 @@ SRC
               -o Dir::State::Lists="$apt/lists" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
   log "fetching the source packages libsdl2 and libsdl2-mixer"
   apt-get "${opts[@]}" -qq update
-  (cd "$work/src" && apt-get "${opts[@]}" -qq source --download-only libsdl2 libsdl2-mixer)
+  (cd "$sources" && apt-get "${opts[@]}" -qq source --download-only libsdl2 libsdl2-mixer)
   local dsc
-  for dsc in "$work/src"/*.dsc; do
-    (cd "$work/src" && dpkg-source --no-check -x "$(basename "$dsc")" >/dev/null)
+  for dsc in "$sources"/*.dsc; do
+    (cd "$sources" && dpkg-source --no-check -x "$(basename "$dsc")" >/dev/null)
   done
   # Bookworm is stable: a different upstream version there would be news.
-  [ -d "$work/src/libsdl2-$sdl_version+dfsg" ] && [ -d "$work/src/libsdl2-mixer-$mixer_version+dfsg" ] || {
-    log "Debian's sources are not SDL2 $sdl_version and SDL2_mixer $mixer_version: $(ls "$work/src")"
+  [ -d "$sources/libsdl2-$sdl_version+dfsg" ] && [ -d "$sources/libsdl2-mixer-$mixer_version+dfsg" ] || {
+    log "Debian's sources are not SDL2 $sdl_version and SDL2_mixer $mixer_version: $(ls "$sources")"
     exit 1
   }
 }
@@ -67,17 +72,22 @@ debian_archive_uri() {
 
 # Only what the game uses: video (WebGL), events, keyboard, mouse, timers and
 # audio. Threads are off because the page runs on the browser's one thread.
+# SDL's own character conversion instead of the C library's iconv: the only
+# conversions made (SDL2_mixer's MP3 tags) are between Unicode forms and
+# Latin-1, which SDL's handles, and iconv's tables for Asian character sets
+# were 140 KB of the page's WebAssembly.
 sdl_options=(
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF
   -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF
+  -DSDL_SYSTEM_ICONV=OFF
 )
 
 # Each library is marked done once installed, so that an interrupted run
 # picks up where it stopped.
 build_sdl2() {
-  local src="$work/src/libsdl2-$sdl_version+dfsg" build="$work/build-sdl2" started
+  local src="$sources/libsdl2-$sdl_version+dfsg" build="$work/build-sdl2" started
   [ -f "$prefix/.sdl2-installed" ] && return 0
   rm -rf "$build"
   started=$(date +%s)
@@ -113,7 +123,7 @@ write_initial_cache() {
 
 # WAV and MP3 (the bundled dr_mp3) only: the game plays nothing else.
 build_mixer() {
-  local src="$work/src/libsdl2-mixer-$mixer_version+dfsg" build="$work/build-mixer"
+  local src="$sources/libsdl2-mixer-$mixer_version+dfsg" build="$work/build-mixer"
   [ -f "$prefix/.mixer-installed" ] && return 0
   rm -rf "$build"
   log "configuring and building SDL2_mixer"
@@ -131,9 +141,9 @@ build_mixer() {
 
 # The licence files the page ships with, kept beside the libraries.
 keep_licences() {
-  local mixer="$work/src/libsdl2-mixer-$mixer_version+dfsg" drmp3
+  local mixer="$sources/libsdl2-mixer-$mixer_version+dfsg" drmp3
   mkdir -p "$prefix/licenses"
-  cp "$work/src/libsdl2-$sdl_version+dfsg/LICENSE.txt" "$prefix/licenses/SDL2-LICENSE.txt"
+  cp "$sources/libsdl2-$sdl_version+dfsg/LICENSE.txt" "$prefix/licenses/SDL2-LICENSE.txt"
   cp "$mixer/LICENSE.txt" "$prefix/licenses/SDL2_mixer-LICENSE.txt"
   # dr_mp3's terms, and those of minimp3 it is built on, close its header.
   drmp3="$mixer/src/codecs/dr_libs/dr_mp3.h"
