@@ -95,8 +95,38 @@ Module.vortlePage = (function () {
   }
 
   // The list as the teacher left it: never an older copy from the cache.
+  function requestWordList(name) {
+    return fetch(name, {cache: 'no-cache'});
+  }
+
+  // What start-up will ask for, asked for while the game's WebAssembly is
+  // still compiling rather than once its main runs: the default list, when
+  // the address names none (any other name waits for the game's own check),
+  // and the browser's storage opened (its first open of a visit took about
+  // 50 ms). Run where emscripten runs Module.preInit, once its file systems
+  // exist and before anything else of the game's runs.
+  var early = {listName: null, list: null};
+  function askEarly() {
+    if (new URLSearchParams(location.search).get('words') === null) {
+      early.listName = 'words.txt';
+      early.list = requestWordList(early.listName);
+      // A failure is the game's to say, when it asks for the list.
+      early.list.catch(function () {});
+    }
+    try {
+      // The connection is kept by IDBFS and used by the first syncfs; any
+      // refusal is said then.
+      IDBFS.getDB(saveDir, function () {});
+    } catch (error) {
+      // Said by openStorage, which meets the same refusal.
+    }
+  }
+  Module.preInit = [].concat(Module.preInit || [], askEarly);
+
   function fetchWordList(name, done) {
-    fetch(name, {cache: 'no-cache'}).then(function (response) {
+    var asked = name === early.listName ? early.list : requestWordList(name);
+    early.list = early.listName = null;
+    asked.then(function (response) {
       if (!response.ok) {
         throw new Error('HTTP ' + response.status + (response.statusText ? ' ' + response.statusText : ''));
       }

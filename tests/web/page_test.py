@@ -173,18 +173,22 @@ def refused_list_names_are_shown_refused(profile):
 
 
 def missing_list_stops_as_on_the_desktop(profile):
-    site = Site(SITE)
-    browser = Browser(profile)
-    try:
-        browser.open(site.url + "?words=not-there.txt")
-        browser.wait_for_state("failed")
-        shown = browser.messages()
-        check("Could not fetch the word list not-there.txt" in shown, "the page says %r" % shown)
-        check("Error opening word file words.txt" in shown, "the page says %r" % shown)
-        no_page_errors(browser)
-    finally:
-        browser.quit()
-        site.close()
+    # A list the address names, and the default one, which the page asks for
+    # before the game's code has started.
+    for query, name in (("?words=not-there.txt", "not-there.txt"), ("", "words.txt")):
+        site = Site(SITE)
+        os.remove(os.path.join(site.dir, "words.txt"))
+        browser = Browser(profile)
+        try:
+            browser.open(site.url + query)
+            browser.wait_for_state("failed")
+            shown = browser.messages()
+            check("Could not fetch the word list %s" % name in shown, "%r: the page says %r" % (query, shown))
+            check("Error opening word file words.txt" in shown, "%r: the page says %r" % (query, shown))
+            no_page_errors(browser)
+        finally:
+            browser.quit()
+            site.close()
 
 
 def new_best_is_kept_across_reload_and_restart(profile):
@@ -300,6 +304,31 @@ def escape_stops_the_game_and_offers_another(profile):
     with_page(profile)(body)
 
 
+def download_shows_its_progress(profile):
+    # Slowed to about 1 MB a second, the pictures and sounds take a second or
+    # more to come: the bar moves through them, and goes with the first frame.
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        browser.driver.execute_cdp_cmd("Network.enable", {})
+        browser.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": 1000000, "uploadThroughput": 1000000})
+        browser.open(site.url)
+        seen = set()
+        while browser.state() == "loading":
+            seen.add(round(100 * browser.js("return document.getElementById('progress').value")))
+            time.sleep(0.05)
+        check(browser.state() == "playing", "the page ended %r" % browser.state())
+        between = sorted(v for v in seen if 0 < v < 100)
+        check(len(between) >= 2, "the bar showed only %s while downloading" % sorted(seen))
+        check(browser.js("return document.getElementById('loading').hidden"),
+              "the bar is still shown over the game")
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
 def missing_webgl_is_said(profile):
     site = Site(SITE)
     browser = Browser(profile)
@@ -408,6 +437,7 @@ pagelib.run_cases({
     "another_tabs_better_record_is_never_lowered": another_tabs_better_record_is_never_lowered,
     "game_keys_leave_the_page_where_it_was": game_keys_leave_the_page_where_it_was,
     "escape_stops_the_game_and_offers_another": escape_stops_the_game_and_offers_another,
+    "download_shows_its_progress": download_shows_its_progress,
     "missing_webgl_is_said": missing_webgl_is_said,
     "site_carries_its_licences": site_carries_its_licences,
     "music_plays_after_the_first_key": music_plays_after_the_first_key,
