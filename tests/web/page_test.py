@@ -329,6 +329,20 @@ def download_shows_its_progress(profile):
         site.close()
 
 
+def plays_from_a_server_that_misnames_webassembly(profile):
+    # Many plain hosts send an unknown file type as bytes: the game still
+    # starts, without a page error for the first way of compiling it refused.
+    site = Site(SITE, content_types={".wasm": "application/octet-stream"})
+    browser = None
+    try:
+        browser = start_page(profile, site)
+        no_page_errors(browser)
+    finally:
+        if browser:
+            browser.quit()
+        site.close()
+
+
 def missing_webgl_is_said(profile):
     site = Site(SITE)
     browser = Browser(profile)
@@ -438,6 +452,7 @@ pagelib.run_cases({
     "game_keys_leave_the_page_where_it_was": game_keys_leave_the_page_where_it_was,
     "escape_stops_the_game_and_offers_another": escape_stops_the_game_and_offers_another,
     "download_shows_its_progress": download_shows_its_progress,
+    "plays_from_a_server_that_misnames_webassembly": plays_from_a_server_that_misnames_webassembly,
     "missing_webgl_is_said": missing_webgl_is_said,
     "site_carries_its_licences": site_carries_its_licences,
     "music_plays_after_the_first_key": music_plays_after_the_first_key,

@@ -77,7 +77,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Site:
     """A copy of the built site served on 127.0.0.1, on a port of its own."""
 
-    def __init__(self, built_site, extra_files=None):
+    def __init__(self, built_site, extra_files=None, content_types=None):
+        """content_types maps a file ending (".wasm") to the type served for
+        it, as a server that does not know the type would name it."""
         self.dir = tempfile.mkdtemp(prefix="vortle-site-")
         for name in os.listdir(built_site):
             source = os.path.join(built_site, name)
@@ -89,7 +91,11 @@ class Site:
         for name, content in (extra_files or {}).items():
             with open(os.path.join(self.dir, name), "wb") as f:
                 f.write(content)
-        handler = functools.partial(QuietHandler, directory=self.dir)
+        handler_class = QuietHandler
+        if content_types:
+            handler_class = type("RetypedHandler", (QuietHandler,), {
+                "extensions_map": {**QuietHandler.extensions_map, **content_types}})
+        handler = functools.partial(handler_class, directory=self.dir)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
