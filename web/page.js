@@ -108,6 +108,8 @@ Module.vortlePage = (function () {
   var early = {listName: null, list: null};
   function askEarly() {
     if (new URLSearchParams(location.search).get('words') === null) {
+      // The game's default list; were the two ever to differ, the game's
+      // own request is simply made later, as before.
       early.listName = 'words.txt';
       early.list = requestWordList(early.listName);
       // A failure is the game's to say, when it asks for the list.
