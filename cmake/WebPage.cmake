@@ -1,5 +1,6 @@
-# The game as a web page: vortle.js, vortle.wasm and vortle.data (the
-# pictures and sounds), loaded by web/index.html. The word list is not packed:
+# The game as a web page: vortle.js, vortle.wasm, and vortle.data (the
+# pictures and sounds) with vortle-data.js, its loader, all loaded by
+# web/index.html. The word list is not packed:
 # the page fetches it as it starts, so that it can be replaced without
 # building again. scripts/build-web.sh puts the files together with the page,
 # the word list and the licences.
@@ -25,8 +26,26 @@ target_link_options(vortle PRIVATE
   # SHELL: keeps each option with its value: CMake would otherwise merge the
   # repeated --preload-file into one.
   "SHELL:--js-library ${VORTLE_WEB_DIR}/library.js"
-  "SHELL:--pre-js ${VORTLE_WEB_DIR}/page.js"
-  "SHELL:--preload-file ${VORTLE_ASSET_DIR}/images@/images"
-  "SHELL:--preload-file ${VORTLE_ASSET_DIR}/sounds@/sounds")
+  "SHELL:--pre-js ${VORTLE_WEB_DIR}/page.js")
 set_property(TARGET vortle APPEND PROPERTY LINK_DEPENDS
   ${VORTLE_WEB_DIR}/page.js ${VORTLE_WEB_DIR}/library.js ${VORTLE_WEB_DIR}/library-functions.json)
+
+# The pictures and sounds packed apart from vortle.js, with a loader of their
+# own that the page runs first: the package is then asked for as the page
+# starts, not once vortle.js has arrived and run, and is in hand by the time
+# the game's runtime is ready. The loader leaves the files for the runtime to
+# set up before main (they are read from FORCE_FILESYSTEM's file system, and
+# unpacked by the LZ4 that the link brings in).
+file(GLOB_RECURSE VORTLE_PACKED_FILES CONFIGURE_DEPENDS
+  ${VORTLE_ASSET_DIR}/images/* ${VORTLE_ASSET_DIR}/sounds/*)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/vortle.data ${CMAKE_BINARY_DIR}/vortle-data.js
+  COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager vortle.data
+    --preload ${VORTLE_ASSET_DIR}/images@/images ${VORTLE_ASSET_DIR}/sounds@/sounds
+    --lz4 --no-node --js-output=vortle-data.js
+  DEPENDS ${VORTLE_PACKED_FILES}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Packing the pictures and sounds for the web page"
+  VERBATIM)
+add_custom_target(vortle_web_data ALL
+  DEPENDS ${CMAKE_BINARY_DIR}/vortle.data ${CMAKE_BINARY_DIR}/vortle-data.js)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game as a web page and writes the whole site into
 # build-web/site/: index.html, the game (vortle.js, .wasm, .data with the
-# pictures and sounds), words.txt beside it and the licences. Any static web
-# server can serve the folder as it is.
+# pictures and sounds, vortle-data.js that loads them), words.txt beside it
+# and the licences. Any static web server can serve the folder as it is.
 #   scripts/build-web.sh
 # Installs what is missing (apt, with sudo when not root). SDL2 and
 # SDL2_mixer are built for the web once and kept in
@@ -63,7 +63,8 @@ write_site() {
   local prefix=$1
   rm -rf "$site"
   mkdir -p "$site"
-  cp "$root/web/index.html" "$build/vortle.js" "$build/vortle.wasm" "$build/vortle.data" "$site/"
+  cp "$root/web/index.html" "$build/vortle.js" "$build/vortle.wasm" "$build/vortle.data" \
+    "$build/vortle-data.js" "$site/"
   cp "$root/assets/words.txt" "$site/words.txt"
   write_licences "$prefix"
 }
