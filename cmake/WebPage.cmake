@@ -1,8 +1,7 @@
 # The game as a web page: vortle.js, vortle.wasm, and vortle.data (the
 # pictures and sounds) with vortle-data.js, its loader, all loaded by
-# web/index.html. The word list is not packed:
-# the page fetches it as it starts, so that it can be replaced without
-# building again. scripts/build-web.sh puts the files together with the page,
+# web/index.html. The word list is not packed: the page fetches it as it
+# starts, so that it can be replaced without building again. scripts/build-web.sh puts the files together with the page,
 # the word list and the licences.
 
 set(VORTLE_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
@@ -23,8 +22,8 @@ target_link_options(vortle PRIVATE
   # Functions SDL2's own web code calls that emscripten's SDL port would
   # otherwise bring in.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${VORTLE_WEB_DIR}/library-functions.json"
-  # SHELL: keeps each option with its value: CMake would otherwise merge the
-  # repeated --preload-file into one.
+  # SHELL: keeps each option with its value: CMake would otherwise merge
+  # repeated options into one.
   "SHELL:--js-library ${VORTLE_WEB_DIR}/library.js"
   "SHELL:--pre-js ${VORTLE_WEB_DIR}/page.js")
 set_property(TARGET vortle APPEND PROPERTY LINK_DEPENDS
