@@ -304,6 +304,11 @@ def escape_stops_the_game_and_offers_another(profile):
     with_page(profile)(body)
 
 
+def loading_shown(browser):
+    return browser.js("var o = document.getElementById('loading');"
+                      "return !o.hidden && getComputedStyle(o).visibility === 'visible';")
+
+
 def download_shows_its_progress(profile):
     # Slowed to about 1 MB a second, the pictures and sounds take a second or
     # more to come: the bar moves through them, and goes with the first frame.
@@ -316,7 +321,8 @@ def download_shows_its_progress(profile):
         browser.open(site.url)
         seen = set()
         while browser.state() == "loading":
-            seen.add(round(100 * browser.js("return document.getElementById('progress').value")))
+            if loading_shown(browser):
+                seen.add(round(100 * browser.js("return document.getElementById('progress').value")))
             time.sleep(0.05)
         check(browser.state() == "playing", "the page ended %r" % browser.state())
         between = sorted(v for v in seen if 0 < v < 100)
@@ -353,6 +359,7 @@ def missing_webgl_is_said(profile):
         browser.wait_for_state("unsupported", 10)
         text = browser.js("return document.getElementById('status').textContent")
         check("WebGL" in text, "the page says %r" % text)
+        check(loading_shown(browser), "the message is there but not shown")
         no_page_errors(browser)
     finally:
         browser.quit()
@@ -363,7 +370,8 @@ def site_carries_its_licences(profile):
     with open(os.path.join(SITE, "index.html")) as f:
         page = f.read()
     links = re.findall(r'(?:src|href)\s*=\s*["\']([^"\']+)', page)
-    links += re.findall(r"\.src\s*=\s*'([^']+)'", page)
+    # Files the page's script names: the scripts it adds and the wasm it fetches.
+    links += re.findall(r"'([\w.-]+\.(?:js|wasm|data))'", page)
     check(links, "no links found in index.html")
     for link in links:
         check(not re.match(r"^(/|[a-z]+:)", link), "index.html links outside its folder: %s" % link)
