@@ -1,8 +1,9 @@
 # The game as a web page: vortle.js, vortle.wasm, and vortle.data (the
 # pictures and sounds) with vortle-data.js, its loader, all loaded by
 # web/index.html. The word list is not packed: the page fetches it as it
-# starts, so that it can be replaced without building again. scripts/build-web.sh puts the files together with the page,
-# the word list and the licences.
+# starts, so that it can be replaced without building again.
+# scripts/build-web.sh puts the files together with the page, the word list
+# and the licences.
 
 set(VORTLE_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 set(VORTLE_ASSET_DIR ${CMAKE_SOURCE_DIR}/assets)
