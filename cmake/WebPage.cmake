@@ -13,6 +13,11 @@ target_link_options(vortle PRIVATE
   # Fixed-function OpenGL over WebGL, without the shortcuts that assume a
   # program draws the same way every frame.
   -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0
+  # Without every WebGL extension the browser offers switched on as the
+  # context is made: the game draws with none of them, and each is a round
+  # trip to the GPU process that waits behind whatever it is drawing, 40-50 ms
+  # of the way to the first frame in a browser that draws in software.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   # The pictures packed with LZ4 and unpacked as they are read: 1.4 MB to

@@ -14,7 +14,7 @@ floor=$root/build-web/floor
 mkdir -p "$floor"
 # The game's link settings, less its files and its page's script.
 emcc -O2 "$root/bench/web/quad.c" -o "$floor/floor.js" -I"$prefix/include/SDL2" "$prefix/lib/libSDL2.a" \
-  -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 \
+  -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 \
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@$root/web/library-functions.json"
 cp "$root/bench/web/floor.html" "$floor/"
 /usr/bin/python3 "$root/bench/web/page_bench.py" "$root/build-web/site" "$floor" "$runs"
