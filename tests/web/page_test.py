@@ -63,6 +63,11 @@ def looks_like(seen, expected, area=None):
     return pagelib.differences(seen, expected, TOLERANCE)[1] == 0
 
 
+def bar_shown(browser):
+    """Whether the bar above the picture, with its Fullscreen button, can be seen."""
+    return browser.js("return getComputedStyle(document.getElementById('bar')).visibility === 'visible';")
+
+
 def no_page_errors(browser):
     errors = browser.page_errors()
     check(not errors, "page errors: %s" % errors)
@@ -163,6 +168,7 @@ def refused_list_names_are_shown_refused(profile):
                   "?words=%s: the page says %r" % (value, shown))
             check(browser.js("return !document.getElementById('ended').hidden"),
                   "?words=%s: the refusal is not shown over the game" % value)
+            check(bar_shown(browser), "?words=%s: the bar is not shown with the refusal" % value)
             fetched = [p for p in requested if p.split("?")[0].endswith(".txt")]
             check(not fetched, "?words=%s fetched %s" % (value, fetched))
             no_page_errors(browser)
@@ -267,6 +273,7 @@ def game_keys_leave_the_page_where_it_was(profile):
     start = reference("start.png")
 
     def body(browser, site):
+        check(bar_shown(browser), "the bar is not shown with the game")
         # Without the focus the game takes no keys: Right does not start it.
         browser.js("document.getElementById('fullscreen').focus()")
         browser.hold_key(Keys.ARROW_RIGHT)
@@ -360,6 +367,7 @@ def missing_webgl_is_said(profile):
         text = browser.js("return document.getElementById('status').textContent")
         check("WebGL" in text, "the page says %r" % text)
         check(loading_shown(browser), "the message is there but not shown")
+        check(bar_shown(browser), "the bar is not shown with the message")
         no_page_errors(browser)
     finally:
         browser.quit()
