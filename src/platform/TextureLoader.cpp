@@ -107,9 +107,14 @@ void fillFromFile(TextureId texture, const std::string& path) {
   fillTexture(texture, 1, 1, kWhite);
 }
 
+TextureId reserveUnread(const std::string& path) {
+  return reserveTexture([path](TextureId reservedName) { fillFromFile(reservedName, path); });
+}
+
 // Only the header now: what the caller needs (the size, and whether the file
 // can be used at all) is there; the pixels are read when first drawn.
-TextureId reservePicture(const std::string& path, std::int32_t* outWidth, std::int32_t* outHeight) {
+TextureId reserveMeasured(const std::string& path, std::int32_t* outWidth,
+                          std::int32_t* outHeight) {
   std::vector<std::uint8_t> header;
   if (!readFileBytes(path, header, kTgaHeaderBytes)) {
     reportUnreadable(path);
@@ -117,8 +122,7 @@ TextureId reservePicture(const std::string& path, std::int32_t* outWidth, std::i
   }
   TgaImage image;
   if (reportFault(path, readTgaHeader(header.data(), header.size(), image), image)) return 0;
-  const TextureId texture =
-      reserveTexture([path](TextureId reservedName) { fillFromFile(reservedName, path); });
+  const TextureId texture = reserveUnread(path);
   if (outWidth) *outWidth = image.width;
   if (outHeight) *outHeight = image.height;
   return texture;
@@ -131,7 +135,13 @@ void readPicturesWhenFirstDrawn(bool on) {
 }
 
 TextureId loadTgaTexture(const std::string& path, std::int32_t* outWidth, std::int32_t* outHeight) {
-  if (readLater) return reservePicture(path, outWidth, outHeight);
+  if (readLater) {
+    // Most pictures are loaded for their name alone: opening each of them
+    // at start-up only to look at its header was most of a browser's
+    // start-up reading, through its slow file layer.
+    if (!outWidth && !outHeight) return reserveUnread(path);
+    return reserveMeasured(path, outWidth, outHeight);
+  }
   TgaImage image;
   if (!readPicture(path, image)) return 0;
   const TextureId texture = uploadTexture(image.width, image.height, image.bgra.data());

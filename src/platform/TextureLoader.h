@@ -11,8 +11,10 @@
 TextureId loadTgaTexture(const std::string& path, std::int32_t* outWidth, std::int32_t* outHeight);
 
 // Off (the default): each picture is read and uploaded as it is loaded. On:
-// only its header is read then, enough for its size and for the faults that
-// make it unusable, and its pixels when it is first drawn or at
-// fillReservedTextures. A browser turns it on to show its first frame before
-// it has read the pictures that frame does not draw.
+// a picture whose size is asked for has only its header read then, enough
+// for its size and for the faults that make it unusable; one loaded for its
+// name alone is not opened at all. Either has its pixels read when it is
+// first drawn or at fillReservedTextures, and a fault not yet said is said
+// then, the picture drawing as plain white. A browser turns it on to show
+// its first frame before it has read the pictures that frame does not draw.
 void readPicturesWhenFirstDrawn(bool on);

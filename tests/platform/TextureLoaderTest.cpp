@@ -186,6 +186,45 @@ TEST_F(TextureLoaderTest, APictureGoneBeforeItIsDrawnIsSaidAndDrawsWhite) {
   EXPECT_EQ(uploads[0].firstPixel, 0xFFFFFFFFu);
 }
 
+// Read later, a picture loaded for its name alone is not opened until it is
+// drawn: one put in place only after it was loaded is then read, once, and
+// one that cannot be used says why then and draws as plain white.
+TEST_F(TextureLoaderTest, ReadLaterOpensANamedOnlyPictureWhenFirstDrawn) {
+  readPicturesWhenFirstDrawn(true);
+  struct Case {
+    std::string path;
+    std::string message;  // what drawing it says; empty for a good picture
+    std::int32_t width;   // of the upload
+    std::uint32_t firstPixel;
+  } cases[] = {
+      {(dir_ / "late.tga").string(), "", 5, 0xFF090909u},
+      {(dir_ / "missing.tga").string(), "Could not open for reading.\n", 1, 0xFFFFFFFFu},
+      {write("rle.tga", tgaFile(10, 2, 1, 24, {1, 2, 3, 4, 5, 6})), "Unsupported TGA type: 10\n", 1,
+       0xFFFFFFFFu},
+  };
+  std::vector<TextureId> names;
+  testing::internal::CaptureStderr();
+  for (const Case& c : cases) names.push_back(loadTgaTexture(c.path, nullptr, nullptr));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing is opened as it is loaded";
+  write("late.tga", tgaFile(3, 5, 4, 8, Bytes(20, 9)));
+
+  const std::vector<UploadedTexture>& uploads = drawRecord().uploads;
+  EXPECT_TRUE(uploads.empty());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_NE(names[i], 0u) << c.path;
+    testing::internal::CaptureStderr();
+    drawTexturedRect(names[i], 0, 0, 5, 4);
+    drawTexturedRect(names[i], 10, 0, 5, 4);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              c.message.empty() ? "" : "File: " + c.path + " -- " + c.message);
+    ASSERT_EQ(uploads.size(), i + 1) << c.path << " is read once";
+    EXPECT_EQ(uploads[i].id, names[i]);
+    EXPECT_EQ(uploads[i].width, c.width) << c.path;
+    EXPECT_EQ(uploads[i].firstPixel, c.firstPixel) << c.path;
+  }
+}
+
 // Callers pass one pair of variables for a series of pictures and rely on
 // ending up with the size of the last one that loaded.
 TEST_F(TextureLoaderTest, SeriesLeavesTheLastLoadedSizeAndUploadsEachPicture) {
