@@ -63,9 +63,16 @@ def looks_like(seen, expected, area=None):
     return pagelib.differences(seen, expected, TOLERANCE)[1] == 0
 
 
+def shown(browser, element_id):
+    """Whether the element is laid out and visible."""
+    return browser.js("var e = document.getElementById(arguments[0]);"
+                      "return e.getClientRects().length > 0 && getComputedStyle(e).visibility === 'visible';",
+                      element_id)
+
+
 def bar_shown(browser):
     """Whether the bar above the picture, with its Fullscreen button, can be seen."""
-    return browser.js("return getComputedStyle(document.getElementById('bar')).visibility === 'visible';")
+    return shown(browser, "bar") and shown(browser, "fullscreen")
 
 
 def no_page_errors(browser):
@@ -312,8 +319,8 @@ def escape_stops_the_game_and_offers_another(profile):
 
 
 def loading_shown(browser):
-    return browser.js("var o = document.getElementById('loading');"
-                      "return !o.hidden && getComputedStyle(o).visibility === 'visible';")
+    """Whether the loading message can be seen."""
+    return shown(browser, "loading") and shown(browser, "status")
 
 
 def download_shows_its_progress(profile):
@@ -328,7 +335,7 @@ def download_shows_its_progress(profile):
         browser.open(site.url)
         seen = set()
         while browser.state() == "loading":
-            if loading_shown(browser):
+            if loading_shown(browser) and shown(browser, "progress"):
                 seen.add(round(100 * browser.js("return document.getElementById('progress').value")))
             time.sleep(0.05)
         check(browser.state() == "playing", "the page ended %r" % browser.state())
@@ -381,6 +388,8 @@ def site_carries_its_licences(profile):
     # Files the page's script names: the scripts it adds and the wasm it fetches.
     links += re.findall(r"'([\w.-]+\.(?:js|wasm|data))'", page)
     check(links, "no links found in index.html")
+    # An inline data: address (the page's empty icon) fetches nothing.
+    links = [link for link in links if not link.startswith("data:")]
     for link in links:
         check(not re.match(r"^(/|[a-z]+:)", link), "index.html links outside its folder: %s" % link)
         check(os.path.exists(os.path.join(SITE, link)), "index.html links to a missing %s" % link)
