@@ -103,6 +103,12 @@ def main():
     print()
     print("runs, game (ms):  " + " ".join("%.0f" % v for v in game))
     print("runs, floor (ms): " + " ".join("%.0f" % v for v in floor))
+    # Each game start-up over the floor's just after it: the machine's own
+    # swings, which move both pages alike, mostly cancel in a pair, so the
+    # quartiles show how far the ratio itself can be trusted.
+    paired = [a / b for a, b in zip(game, floor)]
+    low, _, high = statistics.quantiles(paired, n=4) if len(paired) > 1 else (paired[0],) * 3
+    print("paired ratios: median %.2f, quartiles %.2f-%.2f" % (statistics.median(paired), low, high))
     print()
     print("| File | Bytes | Gzipped (level 6) |")
     print("|---|---|---|")
