@@ -22,9 +22,10 @@ constexpr HotSpot kHelpButton{530, 269, 613, 288};
 
 constexpr int kSlotCount = 128;
 
-// Return and Backspace stay keys whatever text a system might send with them.
-bool keepsItsKey(std::int32_t slot) {
-  return slot == SDLK_RETURN || slot == SDLK_BACKSPACE;
+// Shift, Ctrl, Alt, AltGr and the system keys never type, so text that comes
+// while one of them is the latest key down came with no key of its own.
+bool isModifier(std::int32_t keyCode) {
+  return (keyCode >= SDLK_LCTRL && keyCode <= SDLK_RGUI) || keyCode == SDLK_MODE;
 }
 
 // How the picture sits in the window a click came from: scaled, or
@@ -97,9 +98,12 @@ void InputSnapshot::pollInput() {
     if (event.type == SDL_KEYUP) {
       handleKeyUp(event.key.keysym.scancode, event.key.keysym.sym, shiftHeld);
     } else if (event.type == SDL_KEYDOWN) {
-      handleKeyDown(event.key.keysym.scancode, event.key.repeat != 0);
+      handleKeyDown(event.key.keysym.scancode, event.key.keysym.sym, event.key.repeat != 0);
     } else if (event.type == SDL_TEXTINPUT) {
       handleText(event.text.text);
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      // Keys down now come up where this window cannot see them.
+      pressOrder_.forgetHeldKeys(due());
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
       WindowFit fit;
       if (fitOfWindow(event.button.windowID, fit)) {
@@ -113,69 +117,20 @@ void InputSnapshot::pollInput() {
   }
 }
 
-InputSnapshot::HeldKey* InputSnapshot::heldKey(std::int32_t scancode) {
-  for (HeldKey& key : heldKeys_) {
-    if (key.scancode == scancode) return &key;
-  }
-  return nullptr;
-}
-
-void InputSnapshot::handleKeyDown(std::int32_t scancode, bool repeat) {
-  textKey_ = scancode;
-  textKeyRepeating_ = repeat;
-  lastKeyRelease_ = -1;
+void InputSnapshot::handleKeyDown(std::int32_t scancode, std::int32_t keyCode, bool repeat) {
   if (!repeat) pressedScancodes.push_back(scancode);
-  if (repeat && heldKey(scancode) != nullptr) return;
-  strayText_.clear();
-  if (HeldKey* key = heldKey(scancode)) {
-    key->text.clear();  // a press whose release was lost: start afresh
-  } else {
-    heldKeys_.push_back({scancode, std::string()});
-  }
+  const bool mayType = slotForKey(keyCode, false) >= 0;
+  pressOrder_.keyDown(scancode, repeat, mayType, !isModifier(keyCode), due());
 }
 
-void InputSnapshot::handleText(const std::string& text) {
-  if (textKey_ >= 0) {
-    if (textKeyRepeating_) return;
-    // SDL splits a long text into several events: they add up.
-    if (HeldKey* key = heldKey(textKey_)) key->text += text;
-    return;
-  }
-  // The key is up already: an input method answered late. The release still
-  // in this frame gets its text; one from an earlier frame has typed.
-  if (lastKeyRelease_ >= 0) {
-    KeyRelease& release = releases[static_cast<std::size_t>(lastKeyRelease_)];
-    if (release.text.empty() && !keepsItsKey(release.slot)) release.text = text;
-    lastKeyRelease_ = -1;
-    return;
-  }
-  strayText_ += text;
+void InputSnapshot::handleText(const std::string& text) { pressOrder_.text(text, due());
 }
 
 void InputSnapshot::handleKeyUp(std::int32_t scancode, std::int32_t keyCode, bool shiftHeld) {
-  std::string text;
-  for (auto key = heldKeys_.begin(); key != heldKeys_.end(); ++key) {
-    if (key->scancode == scancode) {
-      text = std::move(key->text);
-      heldKeys_.erase(key);
-      break;
-    }
-  }
   const int slot = slotForKey(keyCode, shiftHeld);
-  if (text.empty() && !strayText_.empty() && !keepsItsKey(slot)) {
-    text = std::move(strayText_);
-    strayText_.clear();
-  }
-  const bool wasTextKey = scancode == textKey_;
-  if (wasTextKey) textKey_ = -1;
   const bool counts = slot >= 0 && slot < kSlotCount;
-  if (counts) {
-    keyCount[slot] += 1;
-    releasedSlots.push_back(slot);
-  }
-  if (!counts && text.empty() && !wasTextKey) return;
-  releases.push_back({counts ? slot : -1, std::move(text)});
-  if (wasTextKey) lastKeyRelease_ = static_cast<std::int32_t>(releases.size()) - 1;
+  if (counts) keyCount[slot] += 1;
+  pressOrder_.keyUp(scancode, counts ? slot : -1, due());
 }
 
 void InputSnapshot::handleClick(std::int32_t x, std::int32_t y) {
@@ -217,6 +172,6 @@ void InputSnapshot::clearFrameInput() {
   pressedScancodes.clear();
   releasedSlots.clear();
   releases.clear();
-  lastKeyRelease_ = -1;
+  pressOrder_.endFrame();
   mouseClicked = false;
 }

@@ -31,8 +31,9 @@ void Game::appendTyped(const std::string& characters) {
 }
 
 void Game::applyTypedKeys() {
-  // In the order the keys came up, even when several share a frame: a slow
-  // display must not turn TOE into EOT.
+  // In the order the keys went down, even when several come up in one frame
+  // or the second comes up first: neither a slow display nor a fast typist
+  // may turn TOE into EOT or OTE.
   for (const KeyRelease& release : input->releases) {
     const std::string name = release.slot >= 0 ? keyName(release.slot) : std::string();
     if (name == "Return") {

@@ -363,7 +363,7 @@ std::string releasesOf(const InputSnapshot& input) {
 // SDL scancodes of the keys below, where they sit on a US keyboard.
 constexpr std::int32_t kScanA = 4, kScanE = 8, kScanO = 18, kScanT = 23, kScan1 = 30,
                        kScan3 = 32, kScanBracket = 47, kScanBackslash = 49, kScanReturn = 40,
-                       kScanBackspace = 42;
+                       kScanBackspace = 42, kScanShift = 225;
 
 }  // namespace
 
@@ -389,12 +389,12 @@ TEST_F(InputSnapshotTest, EachReleaseCarriesTheTextItsLayoutTypedAtThePress) {
        true,
        {keyDown(kScan3, '3'), textOf("\xC2\xA3"), keyUp(kScan3, '3')},
        "35:\xC2\xA3"},
-      {"overlapping keys come up in their own order within a frame",
+      {"overlapping keys type in the order they went down, whatever order they come up in",
        false,
        {keyDown(kScanT, 't'), textOf("t"), keyDown(kScanO, 'o'), textOf("o"),
         keyDown(kScanE, 'e'), textOf("e"), keyUp(kScanO, 'o'), keyUp(kScanE, 'e'),
         keyUp(kScanT, 't')},
-       "111:o 101:e 116:t"},
+       "116:t 111:o 101:e"},
       {"Return gives no text and stays a key",
        false,
        {keyDown(kScanReturn, SDLK_RETURN), keyUp(kScanReturn, SDLK_RETURN)},
@@ -417,14 +417,19 @@ TEST_F(InputSnapshotTest, EachReleaseCarriesTheTextItsLayoutTypedAtThePress) {
        false,
        {keyDown(kScanE, 'e'), keyUp(kScanE, 'e'), textOf("\xC3\xA9")},
        "101:\xC3\xA9"},
-      {"a composed letter whose key's press the system kept to itself",
+      {"a composed letter whose key's press the system kept to itself: the text types as it "
+       "comes, the release adds nothing",
        false,
        {textOf("\xC3\xAA"), keyUp(kScanE, 'e')},
-       "101:\xC3\xAA"},
-      {"Backspace never takes text that has no key",
+       "-1:\xC3\xAA"},
+      {"Backspace never takes text that has no key: each acts in its turn",
        false,
        {textOf("x"), keyUp(kScanBackspace, SDLK_BACKSPACE), keyUp(kScanA, 'a')},
-       "8: 97:x"},
+       "-1:x 8: 97:"},
+      {"text that comes while Shift is the latest key down has no key",
+       true,
+       {keyDown(kScanShift, SDLK_LSHIFT), textOf("\xC3\x89"), keyUp(kScanShift, SDLK_LSHIFT)},
+       "-1:\xC3\x89"},
   };
   for (const Case& c : cases) {
     InputSnapshot input(state);
@@ -457,4 +462,18 @@ TEST_F(InputSnapshotTest, TextWaitsForItsKeyAcrossFrames) {
   pushLayoutKeys({keyUp(kScanA, 'a')});
   input.pollInput();
   EXPECT_EQ(releasesOf(input), "97:a");
+}
+
+// Keys down as the window loses the keyboard come up where it cannot see
+// them: they must not hold back what is typed after.
+TEST_F(InputSnapshotTest, KeysDownWhenTheWindowLosesTheKeyboardHoldNothingBack) {
+  InputSnapshot input(state);
+  pushLayoutKeys({keyDown(kScanT, 't'), textOf("t")});
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  push(lost);
+  pushLayoutKeys({keyDown(kScanO, 'o'), textOf("o"), keyUp(kScanO, 'o')});
+  input.pollInput();
+  EXPECT_EQ(releasesOf(input), "111:o");
 }

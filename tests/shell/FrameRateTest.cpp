@@ -1,5 +1,9 @@
 // Whole frames at the rates players' machines run: slow displays, fast GPUs
 // with vsync off, a jittery clock, and frames stretched by a stall.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
 #include <deque>
 #include <random>
 
@@ -36,6 +40,10 @@ class FrameRateTest : public GameTest, public ::testing::WithParamInterface<Fram
       pushKeyRelease(scheduled.front().keyCode);
       scheduled.pop_front();
     }
+    while (!scheduledKeys.empty() && scheduledKeys.front().atUs <= elapsedUs) {
+      pushLayoutKeys({scheduledKeys.front().key});
+      scheduledKeys.pop_front();
+    }
     // Hundreds of thousands of frames: keep only the latest frame's drawing.
     drawRecord().clearCalls();
     h.frameMicros(static_cast<std::uint32_t>(us));
@@ -60,8 +68,24 @@ class FrameRateTest : public GameTest, public ::testing::WithParamInterface<Fram
     }
   }
 
+  // Key events as a keyboard makes them, each at its ms from the next frame;
+  // events of one ms keep their order.
+  struct TimedKey {
+    std::uint64_t atUs;
+    LayoutKey key;
+  };
+  void scheduleKeys(std::vector<TimedKey> keys) {
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const TimedKey& a, const TimedKey& b) { return a.atUs < b.atUs; });
+    for (TimedKey& key : keys) {
+      key.atUs = elapsedUs + 1 + key.atUs * kUsPerMs;
+      scheduledKeys.push_back(key);
+    }
+  }
+
   std::uint64_t elapsedUs = 0;  // clock time the frames of this test have covered
   std::deque<Release> scheduled;
+  std::deque<TimedKey> scheduledKeys;
   std::mt19937 random{20261214};
 };
 
@@ -141,6 +165,65 @@ TEST_P(FrameRateTest, KeysThatComeUpTogetherTypeInTheirOrder) {
                 static_cast<std::int32_t>(std::string(c.fallingWord).size()))
           << c.name;
     }
+  }
+}
+
+// SDL's scancode of a letter or digit key where a US keyboard has it.
+std::int32_t scancodeOf(char key) {
+  if (key >= 'a' && key <= 'z') return 4 + (key - 'a');
+  return key == '0' ? 39 : 30 + (key - '1');
+}
+
+// Fast typists' overlapping keys, at every rate: typed in the order pressed,
+// however the releases fall into frames.
+TEST_P(FrameRateTest, OverlappingKeysTypeTheWordAsPressed) {
+  using Keys = std::vector<TimedKey>;
+  // One key's press with the text the layout gives it, and its release.
+  const auto stroke = [](char key, std::uint64_t downMs, std::uint64_t upMs, const char* text) {
+    const std::int32_t scancode = scancodeOf(key);
+    return Keys{{downMs, keyDown(scancode, key)}, {downMs, textOf(text)},
+                {upMs, keyUp(scancode, key)}};
+  };
+  const auto joined = [](std::initializer_list<Keys> parts) {
+    Keys out;
+    for (const Keys& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+  };
+  constexpr std::int32_t kScanShift = 225;
+  struct Case {
+    const char* name;
+    const char* word;
+    Keys keys;
+  };
+  std::vector<Case> cases = {
+      {"t down, o down, o up, t up, e", "TOE",
+       joined({stroke('t', 0, 90, "t"), stroke('o', 60, 80, "o"), stroke('e', 150, 200, "e")})},
+      {"c, a, t down, then up backwards", "CAT",
+       joined({stroke('c', 0, 160, "c"), stroke('a', 40, 140, "a"), stroke('t', 80, 120, "t")})},
+      {"Shift let go before its key", "A!",
+       joined({stroke('a', 0, 30, "a"), Keys{{60, keyDown(kScanShift, SDLK_LSHIFT)}},
+               stroke('1', 90, 150, "!"), Keys{{120, keyUp(kScanShift, SDLK_LSHIFT)}}})},
+      {"KEYBOARD, a key every 70 ms, held 150 and 40 ms in turn", "KEYBOARD", {}},
+  };
+  static const char* const kLetters[] = {"k", "e", "y", "b", "o", "a", "r", "d"};
+  for (std::uint64_t i = 0; i < 8; ++i) {
+    const Keys key = stroke(kLetters[i][0], 70 * i, 70 * i + (i % 2 == 0 ? 150 : 40), kLetters[i]);
+    cases.back().keys.insert(cases.back().keys.end(), key.begin(), key.end());
+  }
+  startPlaying();
+  for (const Case& c : cases) {
+    game().typedText.clear();
+    h.addWord(c.word, 40, 10);
+    const std::int32_t scoreBefore = game().gameState.score;
+    scheduleKeys(c.keys);
+    runForMs(1000);
+    EXPECT_EQ(game().typedText, "") << c.name;
+    EXPECT_TRUE(std::none_of(game().fallingWords.begin(), game().fallingWords.end(),
+                             [&](const TextBlock& word) { return word.word == c.word; }))
+        << c.name << ": the word is still there";
+    EXPECT_EQ(game().gameState.score - scoreBefore, static_cast<std::int32_t>(std::strlen(c.word)))
+        << c.name;
+    game().fallingWords.clear();
   }
 }
 
