@@ -14,6 +14,7 @@ import re
 import sys
 import time
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import pagelib
@@ -156,6 +157,22 @@ def typed_word_scores_from_the_chosen_list(profile):
         wait_until(30, "the score to show 3", lambda: looks_like(
             pagelib.region(browser.shot(), *SCORE_TILE), pagelib.region(three, *BEST_TILE)))
     with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=4)(body)
+
+
+def overlapping_keys_type_as_pressed(profile):
+    """t down, o down, o up, t up, e: a fast typist's reversed pair types TOE."""
+    three = reference("best-3-abc.png")
+
+    def body(browser, site):
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        ActionChains(browser.driver).key_down("t").pause(0.06).key_down("o").pause(0.03) \
+            .key_up("o").pause(0.05).key_up("t").pause(0.08).key_down("e").pause(0.06) \
+            .key_up("e").perform()
+        wait_until(30, "TOE to score 3", lambda: looks_like(
+            pagelib.region(browser.shot(), *SCORE_TILE), pagelib.region(three, *BEST_TILE)))
+    with_page(profile, {"toe-list.txt": one_word_list("TOE")}, "?words=toe-list.txt",
+              clock_speed=4)(body)
 
 
 def refused_list_names_are_shown_refused(profile):
@@ -470,6 +487,7 @@ pagelib.run_cases({
     "panels_match_the_desktop": panels_match_the_desktop,
     "clicks_land_where_drawn_at_every_size": clicks_land_where_drawn_at_every_size,
     "typed_word_scores_from_the_chosen_list": typed_word_scores_from_the_chosen_list,
+    "overlapping_keys_type_as_pressed": overlapping_keys_type_as_pressed,
     "refused_list_names_are_shown_refused": refused_list_names_are_shown_refused,
     "missing_list_stops_as_on_the_desktop": missing_list_stops_as_on_the_desktop,
     "new_best_is_kept_across_reload_and_restart": new_best_is_kept_across_reload_and_restart,
