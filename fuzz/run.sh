@@ -16,7 +16,7 @@ command -v clang++ >/dev/null || {
   exit 2
 }
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVORTLE_FUZZ=ON -DVORTLE_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target fuzz_tga fuzz_word_list fuzz_high_score >/dev/null
+cmake --build "$build" -j2 --target fuzz_tga fuzz_word_list fuzz_high_score fuzz_history >/dev/null
 mkdir -p "$build/artifacts"
 export UBSAN_OPTIONS=print_stacktrace=1
 
@@ -47,6 +47,7 @@ fuzz() {
 fuzz tga -- "$root/fuzz/corpus/tga" "$root/tests/data/tga-corpus"
 fuzz word_list -dict="$root/fuzz/words.dict" -- "$root/fuzz/corpus/word_list"
 fuzz high_score -- "$root/fuzz/corpus/high_score"
+fuzz history -dict="$root/fuzz/history.dict" -- "$root/fuzz/corpus/history"
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzzers that found a fault: ${failed[*]}"
