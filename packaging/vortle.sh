@@ -33,12 +33,13 @@ case ${XDG_DATA_HOME:-} in
 esac
 folder=$data_home/vortle
 
-# A word list the player names (to check or to play) is found from where the
-# command was typed, before the game moves into the player's folder.
+# A word list the player names (to check or to play), and a history to
+# report on, are found from where the command was typed, before the game
+# moves into the player's folder.
 previous=
 for arg do
   shift
-  if [ "$previous" = --check-words ]; then
+  if [ "$previous" = --check-words ] || [ "$previous" = --progress ]; then
     case $arg in
       -* | /* | '') ;;
       *) arg=$PWD/$arg ;;
@@ -57,6 +58,8 @@ for arg do
   case $arg in
     --check-words=/* | --check-words=) ;;
     --check-words=*) arg=--check-words=$PWD/${arg#--check-words=} ;;
+    --progress=/* | --progress=) ;;
+    --progress=*) arg=--progress=$PWD/${arg#--progress=} ;;
     --words=/* | --words=) ;;
     --words=*) arg=--words=$PWD/${arg#--words=} ;;
   esac

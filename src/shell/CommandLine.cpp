@@ -10,11 +10,12 @@
 namespace {
 
 constexpr const char* kCheckWords = "--check-words";
+constexpr const char* kProgress = "--progress";
 constexpr const char* kScale = "--scale";
 constexpr const char* kWords = "--words";
 constexpr const char* kUsage =
     "usage: vortle [--scale N|auto | --fullscreen | --words FILE | --help | --version | "
-    "--check-words [FILE]]";
+    "--check-words [FILE] | --progress [FILE]]";
 
 // The value of --scale: a whole factor of 1 to 4, or auto. False for anything else.
 bool readScale(const std::string& value, WindowMode& window) {
@@ -42,6 +43,26 @@ bool isOption(const std::string& arg, const std::string& name, bool& hasInlineVa
   return hasInlineValue || arg == name;
 }
 
+// The FILE an option may take: as --name=FILE, or the next argument unless
+// it looks like an option. False, with the refusal, for an empty name, which
+// would quietly mean the folder the game runs in.
+bool readOptionalFile(const std::vector<std::string>& args, std::size_t& i, const char* name,
+                      bool valueInline, const std::string& value, std::string& file,
+                      bool& named, std::string& refusal) {
+  if (valueInline) {
+    file = value;
+    named = true;
+  } else if (i + 1 < args.size() && !startsWith(args[i + 1], "-")) {
+    file = args[++i];
+    named = true;
+  }
+  if (named && file.empty()) {
+    refusal = std::string(name) + " was given an empty file name";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -49,6 +70,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool help = false;
   bool version = false;
   bool checkWords = false;
+  bool progress = false;
   bool scaled = false;
   bool wordsChosen = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -65,16 +87,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       checkWords = true;
-      if (valueInline) {
-        line.wordsFile = value;
-        line.wordsFileNamed = true;
-      } else if (i + 1 < args.size() && !startsWith(args[i + 1], "-")) {
-        line.wordsFile = args[++i];
-        line.wordsFileNamed = true;
+      if (!readOptionalFile(args, i, kCheckWords, valueInline, value, line.wordsFile,
+                            line.wordsFileNamed, line.refusal)) {
+        break;
       }
-      // An empty name would quietly mean the folder the game runs in.
-      if (line.wordsFileNamed && line.wordsFile.empty()) {
-        line.refusal = "--check-words was given an empty file name";
+    } else if (isOption(arg, kProgress, valueInline, value)) {
+      if (progress) {
+        line.refusal = "--progress is given twice";
+        break;
+      }
+      progress = true;
+      if (!readOptionalFile(args, i, kProgress, valueInline, value, line.historyFile,
+                            line.historyFileNamed, line.refusal)) {
         break;
       }
     } else if (isOption(arg, kScale, valueInline, value)) {
@@ -134,6 +158,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     line.action = CommandLine::Action::version;
   } else if (checkWords) {
     line.action = CommandLine::Action::checkWords;
+  } else if (progress) {
+    line.action = CommandLine::Action::progress;
   }
   return line;
 }
@@ -160,6 +186,9 @@ std::string helpText() {
          "  --check-words [FILE]  check a word list (words.txt when no FILE is given)\n"
          "                        and report, by line, whatever would surprise a player;\n"
          "                        exit status 0 when it plays as intended, 1 otherwise\n"
+         "  --progress [FILE]     report the player's progress from history.csv (or FILE):\n"
+         "                        games played, the last ten, best speed, the trend and\n"
+         "                        the keys missed most; no window opens\n"
          "  --help, -h            show this help and stop\n"
          "  --version             show the version and stop\n"
          "\n"

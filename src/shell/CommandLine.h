@@ -12,6 +12,7 @@ struct CommandLine {
     help,        // --help / -h: what the options are, on stdout
     version,     // --version: the name and version, on stdout
     checkWords,  // --check-words [FILE]: report what would surprise a player
+    progress,    // --progress [FILE]: a report of the player's history, on stdout
     refuse,      // anything else: the usage line on stderr, status 2
   };
 
@@ -19,6 +20,9 @@ struct CommandLine {
   // The list --check-words reads; "words.txt" of the working folder unless named.
   std::string wordsFile = "words.txt";
   bool wordsFileNamed = false;
+  // The history --progress reads; the player's history.csv unless named.
+  std::string historyFile = "history.csv";
+  bool historyFileNamed = false;
   // The list the game plays: words.txt of the working folder unless --words
   // names another (relative to the working folder, like words.txt).
   std::string playWordsFile = "words.txt";
@@ -29,8 +33,8 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program's name. Options may come in any
-// order; when several are given, --help wins over --version, and that over
-// --check-words; --scale and --fullscreen only shape the game's window and
+// order; when several are given, --help wins over --version, that over
+// --check-words, and that over --progress; --scale and --fullscreen only shape the game's window and
 // may come with any of them, but not with each other. FILE is the argument
 // after --check-words unless it starts with '-' (a file named so can be given
 // as --check-words=FILE or ./-name).

@@ -21,28 +21,31 @@ bool boxesTouch(const TextBlock& a, const TextBlock& b) {
 void Game::updateFallingWords() {
   for (std::size_t i = 0; i < fallingWords.size(); ++i) {
     TextBlock& word = fallingWords[i];
+    const bool wasFalling = word.moving;
     if (!word.isDead) word.update(motionSeconds());
-    if (!word.moving) continue;
-    showGetReady = false;
-    for (std::size_t j = i; j-- > 0;) {
-      if (boxesTouch(word, fallingWords[j])) {
-        word.moving = false;
-        break;
+    if (word.moving) {
+      showGetReady = false;
+      for (std::size_t j = i; j-- > 0;) {
+        if (boxesTouch(word, fallingWords[j])) {
+          word.moving = false;
+          break;
+        }
+      }
+      if (!word.isDead && typedText == word.word) {
+        word.isDead = true;
+        sounds.playWordTyped();
+        hits.emplace_back(word.AABB.x, word.AABB.y, hitAnimationData);
+        typedText.clear();
+      }
+      if (typedText == kSpecialWord) {
+        hits.emplace_back(word.AABB.x, word.AABB.y, hitAnimationData);
+        specialWordUsed = true;
+        word.isDead = true;
+        sounds.playSpecialWord();
+        typedText.clear();
       }
     }
-    if (!word.isDead && typedText == word.word) {
-      word.isDead = true;
-      sounds.playWordTyped();
-      hits.emplace_back(word.AABB.x, word.AABB.y, hitAnimationData);
-      typedText.clear();
-    }
-    if (typedText == kSpecialWord) {
-      hits.emplace_back(word.AABB.x, word.AABB.y, hitAnimationData);
-      specialWordUsed = true;
-      word.isDead = true;
-      sounds.playSpecialWord();
-      typedText.clear();
-    }
+    if (wasFalling && !word.moving && !word.isDead) playStats.wordLanded(word.word);
   }
 }
 
@@ -55,6 +58,7 @@ void Game::removeDestroyed() {
       scoreTally.chargeSpecialWord(length);
     } else {
       scoreTally.addWord(length);
+      playStats.wordTyped(word.word);
     }
   }
   fallingWords.erase(std::remove_if(fallingWords.begin(), fallingWords.end(),

@@ -112,9 +112,13 @@ bool Game::runFrame() {
   sounds.system.update();
   panel->handleClicks();
   if (!paused) updateGame();
-  if (gameOver && !handleNewHighScore()) return false;
+  if (gameOver && !handleNewHighScore()) {
+    finishCountedGame();
+    return false;
+  }
   drawScene();
   removeDestroyed();
+  if (gameOver || quitRequested) finishCountedGame();
   specialWordUsed = false;
   sounds.musicStep(gameState.musicOn);
   input->clearFrameInput();
@@ -148,6 +152,8 @@ void Game::handleGameKeys() {
 }
 
 void Game::updateGame() {
+  // Time with the Help page over the words is no time to type them in.
+  if (!gameState.helpOpen) playStats.addPlayTime(motionSeconds());
   inputLine->text = typedText;
   inputLine->cursor.advance(kCursorStep);
   spawnStep();

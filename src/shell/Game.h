@@ -17,6 +17,8 @@
 #include "platform/InputSnapshot.h"
 #include "platform/TextureTable.h"
 #include "shell/BestScoreSave.h"
+#include "shell/PlayStats.h"
+#include "shell/ProgressHistory.h"
 #include "shell/ScoreTally.h"
 #include "shell/SoundCues.h"
 #include "shell/SpawnTimer.h"
@@ -53,6 +55,8 @@ class Game {
   void applyTypedKeys();
   // Appends characters to typedText while it is shorter than kMaxTypedLength characters.
   void appendTyped(const std::string& characters);
+  // A character key's characters into typedText, counted as one keystroke.
+  void typeCharacterKey(const std::string& characters);
   void handleGameKeys();
   // A steering key (Left, Right, Escape) is held now or went down this frame:
   // a tap that a long frame swallowed whole still steers.
@@ -65,6 +69,11 @@ class Game {
   void keepRecordSavedElsewhere(const RecordOnDisk& onDisk);
   void drawScene();
   void removeDestroyed();
+
+  // --- the history's game: counted from its start to its end ---
+  void startCountedGame();   // ends a game still counted first
+  void finishCountedGame();  // appends its line, when anything was typed
+  GameSummary gameSummary() const;
 
   // --- game flow ---
   void startNewGame();
@@ -110,6 +119,8 @@ class Game {
   std::vector<Hit> hits;                // creation order
   std::string typedText;                // at most kMaxTypedLength characters
   bool specialWordUsed = false;         // VORTLE destroyed a word this frame
+  PlayStats playStats;                  // the typing of the game being counted
+  ProgressHistory history;              // where each ended game's line goes
 
   // Game flow.
   bool paused = true;

@@ -20,6 +20,7 @@ constexpr std::int32_t kPileLimitY = 90;
 }  // namespace
 
 void Game::startNewGame() {
+  startCountedGame();
   // The game just ended may have saved a record; the next must beat that,
   // or high.txt would go down.
   recordToBeat = std::max(recordToBeat, gameState.highScore);
@@ -38,6 +39,7 @@ void Game::startNewGame() {
 
 void Game::handlePauseKey() {
   if (gameState.lastWord.empty() && !gameOver) showGetReady = true;
+  if (onStartScreen) startCountedGame();
   onStartScreen = false;
   pauseKeyPrevMs = pauseKeyMs;
   pauseKeyMs = static_cast<float>(host.ticks());

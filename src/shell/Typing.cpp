@@ -30,6 +30,13 @@ void Game::appendTyped(const std::string& characters) {
   }
 }
 
+void Game::typeCharacterKey(const std::string& characters) {
+  const std::string before = typedText;
+  appendTyped(characters);
+  // A key that found the text full entered nothing: no keystroke.
+  if (typedText != before) playStats.keystroke(before, typedText, fallingWords);
+}
+
 void Game::applyTypedKeys() {
   // In the order the keys went down, even when several come up in one frame
   // or the second comes up first: neither a slow display nor a fast typist
@@ -53,11 +60,11 @@ void Game::applyTypedKeys() {
     } else if (const std::string typed = tiledCapitals(release.text); !typed.empty()) {
       // What the player's layout put on the key: AZERTY's Shift+& is 1, a
       // German # key is #, ^ then e is Ê.
-      appendTyped(typed);
+      typeCharacterKey(typed);
     } else if (name == "Space") {
-      appendTyped(" ");
+      typeCharacterKey(" ");
     } else if (!name.empty()) {
-      appendTyped(name);
+      typeCharacterKey(name);
     }
   }
 }

@@ -31,6 +31,7 @@
 #include "platform/gl/SdlHost.h"
 #include "shell/CommandLine.h"
 #include "shell/Game.h"
+#include "shell/ProgressReport.h"
 #include "shell/SoundCues.h"
 
 namespace {
@@ -164,8 +165,11 @@ int main(int argc, char** argv) {
   CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   // The game's own messages too, as on Linux, when started from a console.
   attachParentConsole();
-  if (line.action == CommandLine::Action::play || line.action == CommandLine::Action::checkWords) {
-    const std::string problem = enterPlayerFolder(line.wordsFile, line.wordsFileNamed);
+  if (line.action == CommandLine::Action::play || line.action == CommandLine::Action::checkWords ||
+      line.action == CommandLine::Action::progress) {
+    const std::string problem = line.action == CommandLine::Action::progress
+                                    ? enterPlayerFolder(line.historyFile, line.historyFileNamed)
+                                    : enterPlayerFolder(line.wordsFile, line.wordsFileNamed);
     if (!problem.empty()) {
       std::cerr << "vortle: " << problem << '\n';
       return kFailureStatus;
@@ -184,6 +188,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::checkWords:
       return checkWordFile(line.wordsFile, shownWordsFile(line), std::cout, std::cerr,
                            missingTiles());
+    case CommandLine::Action::progress:
+      return reportProgress(line.historyFile, std::cout, std::cerr);
     case CommandLine::Action::play:
       break;
   }

@@ -55,8 +55,12 @@ reader_sees_whole_records() {
   write_words "$dir" CAT
   start_game "$dir" SPEED=10
   # Typed ahead: the first CAT is destroyed as it appears, for a score of 3.
+  # Started with a tap of Left, which starts it once: a held Right starts a
+  # new game in every frame it is down, and a busy machine stretching the
+  # hold past the first CAT (3 to 5 s of game time at ten times speed) would
+  # wipe its score with the next frame's new game.
   type_word cat
-  hold_key Right
+  xdotool key Left
   reader "$dir/high.txt" $'0\n' 3 "$out" &
   local reader_pid=$!
   HELPER_PIDS+=("$reader_pid")

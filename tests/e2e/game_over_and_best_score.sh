@@ -58,9 +58,16 @@ whole_game() {
   write_words "$dir" CAT
   start_game "$dir" SPEED=10
 
-  # Typed ahead, each CAT is destroyed as soon as it appears.
+  # Typed ahead, each CAT is destroyed as soon as it appears. The game is
+  # started with a tap of Left, which starts it once: a held Right starts a
+  # new game in every frame it is down, and at ten times speed the first CAT
+  # comes 3 to 5 s of game time into play, so a busy machine stretching a
+  # 0.3 s hold of Right lets that CAT be typed and scored, then wiped with
+  # the score by the next frame's new game, leaving nothing typed for the
+  # next CAT. A tap, never held long enough for autorepeat, is read in the
+  # frame it went down however short it was.
   type_word cat
-  hold_key Right
+  xdotool key Left
   wait_until 10 "the first word typed ahead to score" score_and_record_match "$dir/high.txt" '^3 0 [0-9]+ 1$'
   type_word cat
   wait_until 10 "the second word typed ahead to score" score_and_record_match "$dir/high.txt" '^6 0 [0-9]+ 2$'

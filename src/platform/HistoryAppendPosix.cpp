@@ -1,0 +1,196 @@
+// Adding a game's line to history.csv on POSIX systems.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/HistoryAppend.h"
+#include "platform/RecordFile.h"
+
+namespace {
+
+// Mode of a history the game creates itself, before the umask.
+constexpr mode_t kNewFileMode = 0644;
+// The most of the file the cap reads. A full history is a few megabytes, so
+// only a file grown by other means is larger; its tail is all that is kept.
+constexpr off_t kMostBytesRead = 32 * 1024 * 1024;
+// Why a write that took only part of the bytes failed: the kernel says no
+// more, but a regular file stops short only when its disk or quota is full.
+constexpr const char* kShortWrite = "no room on the disk for the whole line";
+constexpr const char* kNotAFile = "not a regular file";
+
+HistoryAppendResult notSaved(const std::string& why) {
+  HistoryAppendResult result;
+  result.why = why;
+  return result;
+}
+
+bool endsInLineEnd(int fd, off_t size) {
+  char last = '\n';
+  return size == 0 || (::pread(fd, &last, 1, size - 1) == 1 && last == '\n');
+}
+
+// What goes on the end of a file of this size: a line end first when a
+// crash tore its last line, so that the torn line stays one bad line and
+// this game's line is whole.
+std::string bytesToAppend(int fd, off_t size, const std::string& header, const std::string& line) {
+  std::string bytes;
+  if (size == 0) {
+    bytes = header + "\n";
+  } else if (!endsInLineEnd(fd, size)) {
+    bytes = "\n";
+  }
+  bytes += line;
+  if (bytes.empty() || bytes.back() != '\n') bytes += '\n';
+  return bytes;
+}
+
+// Cuts off what a failed append left, so that no half line stays behind;
+// but only when nothing else was appended since, as a copy of the game
+// without the lock might have.
+void undoAppend(int fd, off_t oldSize, ssize_t written) {
+  struct stat now;
+  const off_t added = written > 0 ? static_cast<off_t>(written) : 0;
+  if (::fstat(fd, &now) == 0 && now.st_size == oldSize + added && ::ftruncate(fd, oldSize) == 0) {
+    ::fsync(fd);
+  }
+}
+
+// One write, so that another copy appending at the same moment cannot land
+// in the middle of the line even without the lock.
+bool appendOnce(int fd, off_t oldSize, const std::string& bytes, std::string& why) {
+  ssize_t written = 0;
+  do {
+    written = ::write(fd, bytes.data(), bytes.size());
+  } while (written < 0 && errno == EINTR);
+  if (written == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0) return true;
+  why = written >= 0 && written < static_cast<ssize_t>(bytes.size()) ? kShortWrite
+                                                                     : std::strerror(errno);
+  undoAppend(fd, oldSize, written);
+  return false;
+}
+
+bool readAt(int fd, off_t from, std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n =
+        ::pread(fd, &text[done], text.size() - done, from + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The non-empty lines after the first: the first is the header, or, in a
+// tail read from the middle of a file, a part of a line.
+std::vector<std::string_view> linesAfterTheFirst(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = text.find('\n');
+  while (start != std::string_view::npos && start + 1 < text.size()) {
+    const std::size_t end = text.find('\n', start + 1);
+    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+    if (stop > start + 1) lines.push_back(text.substr(start + 1, stop - start - 1));
+    start = end;
+  }
+  return lines;
+}
+
+std::string trimmedContent(const std::string& header, const std::vector<std::string_view>& lines,
+                           std::size_t maxGames) {
+  std::string content = header + "\n";
+  const std::size_t first = lines.size() > maxGames ? lines.size() - maxGames : 0;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    content.append(lines[i]);
+    content += '\n';
+  }
+  return content;
+}
+
+bool writeAll(int fd, const std::string& content) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The file a chain of links ends at, which exists once a line is in it: a
+// history linked into a synced folder is trimmed there, and the link stays.
+std::string realFile(const std::string& path) {
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (real == nullptr) return path;
+  const std::string target(real);
+  std::free(real);
+  return target;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+// Write beside the file, make it durable, then rename over it: a reader
+// or a crash sees the old history or the trimmed one, never a part.
+void replaceWhole(const std::string& path, const std::string& content, mode_t mode) {
+  const std::string temporary = path + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) return;
+  const bool written = ::fchmod(fd, mode & 07777) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return;
+  }
+  const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+}
+
+// A trim that fails leaves the history a line longer, for the next game's
+// append to trim: the line itself is already safe.
+void trimToCap(int fd, const std::string& path, const std::string& header, std::size_t maxGames) {
+  struct stat file;
+  if (::fstat(fd, &file) != 0) return;
+  const off_t from = file.st_size > kMostBytesRead ? file.st_size - kMostBytesRead : 0;
+  std::string text(static_cast<std::size_t>(file.st_size - from), '\0');
+  if (!readAt(fd, from, text)) return;
+  const std::vector<std::string_view> lines = linesAfterTheFirst(text);
+  if (lines.size() <= maxGames && from == 0) return;
+  replaceWhole(realFile(path), trimmedContent(header, lines, maxGames), file.st_mode);
+}
+
+}  // namespace
+
+HistoryAppendResult appendHistoryLine(const std::string& path, const std::string& header,
+                                      const std::string& line, std::size_t maxGames) {
+  const RecordLock lock(path);
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) return notSaved(std::strerror(errno));
+  HistoryAppendResult result;
+  struct stat file;
+  if (::fstat(fd, &file) != 0) {
+    result.why = std::strerror(errno);
+  } else if (!S_ISREG(file.st_mode)) {
+    result.why = kNotAFile;
+  } else {
+    result.saved = appendOnce(fd, file.st_size, bytesToAppend(fd, file.st_size, header, line),
+                              result.why);
+  }
+  // Without the lock another copy may append while this one trims, and the
+  // rename would lose its line: the trim waits for a game that has the lock.
+  if (result.saved && lock.held) trimToCap(fd, path, header, maxGames);
+  ::close(fd);
+  return result;
+}

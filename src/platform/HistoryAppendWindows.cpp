@@ -1,0 +1,269 @@
+// Adding a game's line to history.csv on Windows.
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/HistoryAppend.h"
+#include "platform/RecordFile.h"
+
+namespace {
+
+// Another program (a virus scanner, a backup, a spreadsheet with the file
+// open) may hold the history for a moment; the append waits this long.
+constexpr int kBusyRetries = 20;
+constexpr DWORD kBusyRetryMs = 50;
+// The most of the file the cap reads. A full history is a few megabytes, so
+// only a file grown by other means is larger; its tail is all that is kept.
+constexpr std::int64_t kMostBytesRead = 32 * 1024 * 1024;
+// An offset of all ones writes at the end of the file, whatever another
+// handle wrote there meanwhile: Windows' own append.
+constexpr DWORD kEndOfFile = 0xFFFFFFFF;
+constexpr const char* kShortWrite = "no room on the disk for the whole line";
+constexpr const char* kNotAFile = "not a regular file";
+
+std::wstring widePath(const std::string& path) {
+  // The manifest makes narrow file names UTF-8, as the player's own folder
+  // names may not be ASCII.
+  const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
+                                    nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(), n);
+  return wide;
+}
+
+// The system's own words for an error, without the full stop and line end
+// it ends them with, to sit in one line on standard error.
+std::string reasonFor(DWORD error) {
+  char text[256] = {};
+  const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                 nullptr, error, 0, text, sizeof text, nullptr);
+  std::string reason(text, n);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
+                             reason.back() == '.' || reason.back() == ' ')) {
+    reason.pop_back();
+  }
+  return reason.empty() ? "error " + std::to_string(error) : reason;
+}
+
+HistoryAppendResult notSaved(const std::string& why) {
+  HistoryAppendResult result;
+  result.why = why;
+  return result;
+}
+
+bool fileIsBusy(DWORD error) {
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+// Other readers and writers are let in: a reader never stops the game
+// appending, and the lock, not the sharing, keeps two copies apart.
+HANDLE openHistory(const std::wstring& path, DWORD& error) {
+  for (int attempt = 0;; ++attempt) {
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return file;
+    error = GetLastError();
+    if (!fileIsBusy(error) || attempt == kBusyRetries) return INVALID_HANDLE_VALUE;
+    Sleep(kBusyRetryMs);
+  }
+}
+
+OVERLAPPED at(std::int64_t offset) {
+  OVERLAPPED where{};
+  where.Offset = static_cast<DWORD>(offset & 0xFFFFFFFF);
+  where.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  return where;
+}
+
+bool readAt(HANDLE file, std::int64_t from, std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    OVERLAPPED where = at(from + static_cast<std::int64_t>(done));
+    DWORD n = 0;
+    if (!ReadFile(file, &text[done], static_cast<DWORD>(text.size() - done), &n, &where) ||
+        n == 0) {
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+bool endsInLineEnd(HANDLE file, std::int64_t size) {
+  std::string last(1, '\n');
+  return size == 0 || (readAt(file, size - 1, last) && last[0] == '\n');
+}
+
+// What goes on the end of a file of this size: a line end first when a
+// crash tore its last line, so that the torn line stays one bad line and
+// this game's line is whole.
+std::string bytesToAppend(HANDLE file, std::int64_t size, const std::string& header,
+                          const std::string& line) {
+  std::string bytes;
+  if (size == 0) {
+    bytes = header + "\n";
+  } else if (!endsInLineEnd(file, size)) {
+    bytes = "\n";
+  }
+  bytes += line;
+  if (bytes.empty() || bytes.back() != '\n') bytes += '\n';
+  return bytes;
+}
+
+// Cuts off what a failed append left, so that no half line stays behind;
+// but only when nothing else was appended since, as a copy of the game
+// without the lock might have.
+void undoAppend(HANDLE file, std::int64_t oldSize, DWORD written) {
+  LARGE_INTEGER now{};
+  LARGE_INTEGER old{};
+  old.QuadPart = oldSize;
+  if (GetFileSizeEx(file, &now) && now.QuadPart == oldSize + written &&
+      SetFilePointerEx(file, old, nullptr, FILE_BEGIN) && SetEndOfFile(file)) {
+    FlushFileBuffers(file);
+  }
+}
+
+// One write at the end, so that another copy appending at the same moment
+// cannot land in the middle of the line even without the lock.
+bool appendOnce(HANDLE file, std::int64_t oldSize, const std::string& bytes, std::string& why) {
+  OVERLAPPED end{};
+  end.Offset = kEndOfFile;
+  end.OffsetHigh = kEndOfFile;
+  DWORD written = 0;
+  const bool wrote =
+      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, &end) != 0;
+  if (wrote && written == bytes.size() && FlushFileBuffers(file)) return true;
+  why = wrote && written < bytes.size() ? kShortWrite : reasonFor(GetLastError());
+  undoAppend(file, oldSize, written);
+  return false;
+}
+
+// The non-empty lines after the first: the first is the header, or, in a
+// tail read from the middle of a file, a part of a line. A file written on
+// Windows by hand may end its lines in "\r\n"; the "\r" stays with its line.
+std::vector<std::string_view> linesAfterTheFirst(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = text.find('\n');
+  while (start != std::string_view::npos && start + 1 < text.size()) {
+    const std::size_t end = text.find('\n', start + 1);
+    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+    if (stop > start + 1) lines.push_back(text.substr(start + 1, stop - start - 1));
+    start = end;
+  }
+  return lines;
+}
+
+std::string trimmedContent(const std::string& header, const std::vector<std::string_view>& lines,
+                           std::size_t maxGames) {
+  std::string content = header + "\n";
+  const std::size_t first = lines.size() > maxGames ? lines.size() - maxGames : 0;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    content.append(lines[i]);
+    content += '\n';
+  }
+  return content;
+}
+
+bool writeAll(HANDLE file, const std::string& content) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    DWORD written = 0;
+    const DWORD chunk = static_cast<DWORD>(content.size() - done);
+    if (!WriteFile(file, content.data() + done, chunk, &written, nullptr) || written == 0) {
+      return false;
+    }
+    done += written;
+  }
+  return true;
+}
+
+// The file a symbolic link or junction ends at: a history linked into a
+// synced folder is trimmed there, and the link stays a link.
+std::wstring realFile(HANDLE file, const std::wstring& path) {
+  std::wstring target(MAX_PATH, L'\0');
+  DWORD n = GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()),
+                                      FILE_NAME_NORMALIZED);
+  if (n >= target.size()) {
+    target.resize(n + 1);
+    n = GetFinalPathNameByHandleW(file, target.data(), static_cast<DWORD>(target.size()),
+                                  FILE_NAME_NORMALIZED);
+  }
+  if (n == 0 || n >= target.size()) return path;
+  target.resize(n);
+  return target;
+}
+
+// Write beside the file, make it durable, then move it over the old one: a
+// reader or a crash sees the old history or the trimmed one, never a part.
+// A hidden history stays hidden.
+void replaceWhole(const std::wstring& path, const std::string& content) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  const std::wstring temporary = path + L".tmp";
+  const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  const bool written = writeAll(file, content) && FlushFileBuffers(file);
+  if (!CloseHandle(file) || !written ||
+      !MoveFileExW(temporary.c_str(), path.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    DeleteFileW(temporary.c_str());
+    return;
+  }
+  if (attributes != INVALID_FILE_ATTRIBUTES && attributes != FILE_ATTRIBUTE_NORMAL) {
+    SetFileAttributesW(path.c_str(), attributes);
+  }
+}
+
+// Reads what the cap needs while the history is open; the rewrite waits
+// until it is closed, as Windows may refuse to replace an open file. A trim
+// that fails leaves the history a line longer, for the next game's append
+// to trim: the line itself is already safe.
+bool trimmedIfOverCap(HANDLE file, const std::string& header, std::size_t maxGames,
+                      std::string& content) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) return false;
+  const std::int64_t from = size.QuadPart > kMostBytesRead ? size.QuadPart - kMostBytesRead : 0;
+  std::string text(static_cast<std::size_t>(size.QuadPart - from), '\0');
+  if (!readAt(file, from, text)) return false;
+  const std::vector<std::string_view> lines = linesAfterTheFirst(text);
+  if (lines.size() <= maxGames && from == 0) return false;
+  content = trimmedContent(header, lines, maxGames);
+  return true;
+}
+
+}  // namespace
+
+HistoryAppendResult appendHistoryLine(const std::string& path, const std::string& header,
+                                      const std::string& line, std::size_t maxGames) {
+  const RecordLock lock(path);
+  const std::wstring wide = widePath(path);
+  DWORD error = 0;
+  const HANDLE file = openHistory(wide, error);
+  if (file == INVALID_HANDLE_VALUE) return notSaved(reasonFor(error));
+  HistoryAppendResult result;
+  LARGE_INTEGER size{};
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    result.why = kNotAFile;
+  } else if (!GetFileSizeEx(file, &size)) {
+    result.why = reasonFor(GetLastError());
+  } else {
+    result.saved = appendOnce(file, size.QuadPart,
+                              bytesToAppend(file, size.QuadPart, header, line), result.why);
+  }
+  // Without the lock another copy may append while this one trims, and the
+  // move would lose its line: the trim waits for a game that has the lock.
+  std::string trimmed;
+  const bool trim = result.saved && lock.held && trimmedIfOverCap(file, header, maxGames, trimmed);
+  const std::wstring target = trim ? realFile(file, wide) : wide;
+  CloseHandle(file);
+  if (trim) replaceWhole(target, trimmed);
+  return result;
+}
+
+#endif

@@ -1,0 +1,45 @@
+#pragma once
+// What the player's typing did in one game: the counts behind a line of
+// history.csv. Fed by the typing step and the falling-word pass; nothing
+// here draws or saves.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "objects/TextBlock.h"
+
+class PlayStats {
+ public:
+  // A game began: every count from zero, and counting on.
+  void start();
+  // Counted seconds of a frame in which the game updated.
+  void addPlayTime(double seconds);
+  // One character key entered the typed text, which read `before` and now
+  // reads `after`. Right when `after` starts, or is, the text of a word still
+  // falling; when wrong, the character that was due is missed: the next one
+  // of the oldest falling word that `before` started.
+  void keystroke(const std::string& before, const std::string& after,
+                 const std::vector<TextBlock>& words);
+  // A word destroyed by typing its text (not by VORTLE).
+  void wordTyped(const std::string& word);
+  void wordLanded(const std::string& word);
+
+  // Characters typed right / 5, per minute of play time; 0 with no play time.
+  double wordsPerMinute() const;
+  // Right keystrokes as a percentage of all; 0 with none.
+  double accuracyPercent() const;
+  // The missed characters, most first; ties in the order first missed.
+  std::vector<std::pair<std::string, std::int32_t>> missedKeysMostFirst() const;
+
+  bool counting = false;  // between a game's start and its end
+  double playSeconds = 0.0;
+  std::int64_t charactersRight = 0;
+  std::int32_t wordsTyped = 0;
+  std::int32_t wordsLanded = 0;
+  std::int64_t keystrokes = 0;
+  std::int64_t rightKeystrokes = 0;
+  // Each missed character with how often, in the order first missed.
+  std::vector<std::pair<std::string, std::int32_t>> missedKeys;
+  std::vector<std::string> missedWords;  // in landing order
+};

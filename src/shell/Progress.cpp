@@ -1,0 +1,45 @@
+// A game's start and end as the history counts them: from the first Left on
+// the start screen, or Right, to game over, the next Right or Escape.
+#include <ctime>
+#include <filesystem>
+
+#include "platform/LocalTime.h"
+#include "shell/Game.h"
+
+namespace {
+
+// The one pace the game has.
+constexpr const char* kNormalPace = "normal";
+
+}  // namespace
+
+void Game::startCountedGame() {
+  finishCountedGame();
+  playStats.start();
+}
+
+void Game::finishCountedGame() {
+  if (!playStats.counting) return;
+  playStats.counting = false;
+  // A game in which nothing was typed tells nothing about the player.
+  if (playStats.keystrokes == 0) return;
+  history.record(gameSummary());
+}
+
+GameSummary Game::gameSummary() const {
+  GameSummary game;
+  game.ended = localTimestamp(std::time(nullptr));
+  game.seconds = playStats.playSeconds;
+  game.score = gameState.score;
+  game.wordsTyped = playStats.wordsTyped;
+  game.wordsLanded = playStats.wordsLanded;
+  game.characters = playStats.charactersRight;
+  game.wpm = playStats.wordsPerMinute();
+  game.accuracy = playStats.accuracyPercent();
+  game.pace = kNormalPace;
+  game.category = gameState.category;
+  game.wordList = std::filesystem::path(wordFile).filename().string();
+  game.missedKeys = playStats.missedKeysMostFirst();
+  game.missedWords = playStats.missedWords;
+  return game;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Each ended game's line in history.csv, beside high.txt in the player's folder.
+#include <cstdint>
+#include <string>
+
+#include "data/HistoryFile.h"
+
+class ProgressHistory {
+ public:
+  // Appends the game's line. A history that cannot be written never stops
+  // the game: one line on standard error says this game's progress was not
+  // saved, and why.
+  void record(const GameSummary& game);
+
+  std::string path = "history.csv";  // relative to the player's folder, as high.txt
+  std::int32_t gamesSaved = 0;       // lines appended this run
+};

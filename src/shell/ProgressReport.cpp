@@ -1,0 +1,140 @@
+#include "shell/ProgressReport.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+// Games in each of the two stretches the report compares.
+constexpr std::size_t kStretch = 10;
+
+std::string oneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+// "2027-01-02 09:15" from the line's ISO 8601 time; the field as it is when
+// it is shorter.
+std::string shownDate(const std::string& ended) {
+  constexpr std::size_t kDateLength = 10, kMinuteEnd = 16;
+  if (ended.size() < kMinuteEnd) return ended;
+  return ended.substr(0, kDateLength) + " " + ended.substr(kDateLength + 1, kMinuteEnd - kDateLength - 1);
+}
+
+double averageSpeed(const std::vector<GameSummary>& games, std::size_t from, std::size_t to) {
+  double sum = 0.0;
+  for (std::size_t i = from; i < to; ++i) sum += games[i].wpm;
+  return to > from ? sum / static_cast<double>(to - from) : 0.0;
+}
+
+void addLastGames(std::ostringstream& out, const std::vector<GameSummary>& games) {
+  const std::size_t from = games.size() > kStretch ? games.size() - kStretch : 0;
+  out << "Last " << games.size() - from << (games.size() - from == 1 ? " game" : " games")
+      << ", newest last:\n";
+  for (std::size_t i = from; i < games.size(); ++i) {
+    const GameSummary& game = games[i];
+    char line[160];
+    std::snprintf(line, sizeof line, "  %-16s  %6s WPM  %5s %%  score %d\n",
+                  shownDate(game.ended).c_str(), oneDecimal(game.wpm).c_str(),
+                  oneDecimal(game.accuracy).c_str(), game.score);
+    out << line;
+  }
+}
+
+void addBestSpeed(std::ostringstream& out, const std::vector<GameSummary>& games) {
+  const GameSummary* best = &games.front();
+  for (const GameSummary& game : games) {
+    if (game.wpm > best->wpm) best = &game;
+  }
+  out << "Best speed: " << oneDecimal(best->wpm) << " WPM, " << shownDate(best->ended) << "\n";
+}
+
+void addTrend(std::ostringstream& out, const std::vector<GameSummary>& games) {
+  const std::size_t n = games.size();
+  const std::size_t lastFrom = n > kStretch ? n - kStretch : 0;
+  const double last = averageSpeed(games, lastFrom, n);
+  out << "Average speed of the last " << n - lastFrom << ": " << oneDecimal(last) << " WPM";
+  if (lastFrom == 0) {
+    out << " (the " << kStretch << " before them are still to come)\n";
+    return;
+  }
+  const std::size_t beforeFrom = lastFrom > kStretch ? lastFrom - kStretch : 0;
+  const double before = averageSpeed(games, beforeFrom, lastFrom);
+  const double change = last - before;
+  out << ", against " << oneDecimal(before) << " WPM for the " << lastFrom - beforeFrom
+      << " before (" << (change >= 0 ? "+" : "") << oneDecimal(change) << ")\n";
+}
+
+void addMissedKeys(std::ostringstream& out, const std::vector<GameSummary>& games) {
+  const std::size_t from = games.size() > kStretch ? games.size() - kStretch : 0;
+  std::vector<std::pair<std::string, std::int64_t>> keys;
+  for (std::size_t i = from; i < games.size(); ++i) {
+    for (const auto& [key, count] : games[i].missedKeys) {
+      auto found = std::find_if(keys.begin(), keys.end(),
+                                [&](const auto& known) { return known.first == key; });
+      if (found == keys.end()) {
+        keys.emplace_back(key, count);
+      } else {
+        found->second += count;
+      }
+    }
+  }
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  out << "Keys missed most in the last " << games.size() - from << ":";
+  if (keys.empty()) out << " none";
+  constexpr std::size_t kKeysShown = 5;
+  for (std::size_t i = 0; i < keys.size() && i < kKeysShown; ++i) {
+    out << (i == 0 ? " " : ", ") << keys[i].first << " " << keys[i].second;
+  }
+  out << "\n";
+}
+
+}  // namespace
+
+std::string progressReport(const HistoryReading& history, const std::string& shownName) {
+  std::ostringstream out;
+  const std::vector<GameSummary>& games = history.games;
+  out << "Vortle progress in " << shownName << ": " << games.size()
+      << (games.size() == 1 ? " game played\n" : " games played\n");
+  if (games.empty()) {
+    out << "No games yet: play a game and type its words, and it shows here.\n";
+  } else {
+    addLastGames(out, games);
+    addBestSpeed(out, games);
+    addTrend(out, games);
+    addMissedKeys(out, games);
+  }
+  out << "Lines skipped: " << history.skipped << "\n";
+  return out.str();
+}
+
+int reportProgress(const std::string& path, std::ostream& out, std::ostream& err) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
+    out << progressReport(HistoryReading(), path);
+    return 0;
+  }
+  // A folder opens as a stream on Linux and reads as nothing.
+  const bool folder = S_ISDIR(info.st_mode);
+  std::ifstream in;
+  if (!folder) in.open(path, std::ios::binary);
+  std::string bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (folder || !in.is_open() || in.bad()) {
+    const char* why = folder ? "it is a folder" : std::strerror(errno);
+    err << "vortle: cannot read the history " << path << ": " << why << "\n";
+    return 1;
+  }
+  out << progressReport(readHistory(bytes), path);
+  return 0;
+}
