@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "FullLoadScene.h"
 #include "GameHarness.h"
 #include "counting_allocator.h"
+#include "data/HistoryFile.h"
+#include "platform/HistoryAppend.h"
 
 namespace {
 
@@ -109,6 +112,93 @@ void BM_FullLoadFrame(benchmark::State& state) {
   reportPerFrame(state, allocations);
 }
 BENCHMARK(BM_FullLoadFrame);
+
+// A history of this many games, each with missed keys and words, as a
+// player of some months has.
+constexpr int kHistoryGames = 10000;
+
+std::string fullHistory(int games) {
+  std::string text = std::string(kHistoryHeader) + "\n";
+  for (int i = 0; i < games; ++i) {
+    GameSummary game;
+    game.ended = "2027-01-02T09:15:03+01:00";
+    game.seconds = 180.5;
+    game.score = 120 + i % 50;
+    game.wordsTyped = 20;
+    game.wordsLanded = 4;
+    game.characters = 130;
+    game.wpm = 20.0 + i % 40;
+    game.accuracy = 70.0 + i % 30;
+    game.wordList = "words.txt";
+    game.missedKeys = {{"E", 3}, {"R", 2}, {"Space", 1}};
+    game.missedWords = {"POLAR BEAR", "CAT", "SEA LION", "TRAIN"};
+    text += historyLine(game);
+  }
+  return text;
+}
+
+// The progress page open over the full-load scene, from a full history: the
+// page reads the file as it opens, then each frame only draws.
+void BM_ProgressPageFrame(benchmark::State& state) {
+  Scene scene;
+  {
+    std::ofstream out(scene.dir.path / "history.csv", std::ios::binary);
+    out << fullHistory(kHistoryGames);
+  }
+  scene.fullLoad();
+  scene.h.game.toggleProgressPage();
+  if (!scene.h.game.progressPage->open || !scene.h.game.progressPage->view.hasGames) {
+    state.SkipWithError("the progress page did not open on the history");
+    return;
+  }
+  // The first frame looks up the page's tiles in its own table once.
+  scene.h.frame();
+  long allocations = 0;
+  for (auto _ : state) {
+    drawRecord().calls.clear();
+    const long before = allocationCount();
+    scene.h.frame();
+    allocations += allocationCount() - before;
+  }
+  reportPerFrame(state, allocations);
+}
+BENCHMARK(BM_ProgressPageFrame);
+
+// Opening the page: reading and summing up a full history.
+void BM_ProgressPageOpen(benchmark::State& state) {
+  Scene scene;
+  {
+    std::ofstream out(scene.dir.path / "history.csv", std::ios::binary);
+    out << fullHistory(kHistoryGames);
+  }
+  for (auto _ : state) {
+    scene.h.game.toggleProgressPage();
+    scene.h.game.toggleProgressPage();
+  }
+}
+BENCHMARK(BM_ProgressPageOpen)->Unit(benchmark::kMillisecond);
+
+// A game's line appended at its end, to a full history (each append past the
+// cap rewrites the file without its oldest line).
+void BM_HistoryAppendAtGameEnd(benchmark::State& state) {
+  ScratchDir dir{"bench-history"};
+  const std::string path = (dir.path / "history.csv").string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << fullHistory(static_cast<int>(state.range(0)));
+  }
+  GameSummary game;
+  game.ended = "2027-01-02T09:15:03+01:00";
+  game.wordList = "words.txt";
+  game.missedWords = {"CAT"};
+  const std::string line = historyLine(game);
+  for (auto _ : state) {
+    const HistoryAppendResult result =
+        appendHistoryLine(path, kHistoryHeader, line, kHistoryMaxGames);
+    if (!result.saved) state.SkipWithError(result.why.c_str());
+  }
+}
+BENCHMARK(BM_HistoryAppendAtGameEnd)->Arg(10)->Arg(kHistoryGames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,6 +25,12 @@ Module.vortlePage = (function () {
         FS.writeFile(saveDir + '/high.txt', '0\n');
       }
       FS.symlink(saveDir + '/high.txt', '/high.txt');
+      // history.csv too: each game's line is appended there, and kept in
+      // the browser's storage as the record is.
+      if (!FS.analyzePath(saveDir + '/history.csv').exists) {
+        FS.writeFile(saveDir + '/history.csv', '');
+      }
+      FS.symlink(saveDir + '/history.csv', '/history.csv');
       done();
     };
     try {
@@ -171,6 +177,15 @@ Module.vortlePage = (function () {
           });
         });
       });
+    },
+    // The player's history.csv as it stands, for the page's download link;
+    // null before the game has made it.
+    progressCsv: function () {
+      try {
+        return FS.readFile(saveDir + '/history.csv');
+      } catch (error) {
+        return null;
+      }
     },
     firstFrame: function () {
       Module.firstFrame();

@@ -170,9 +170,31 @@ enum class GameFileId : std::size_t {
   markerLeft,
   markerRight,
   checkMark,
+  // The progress page (Tab) and the pieces the game draws its content with.
+  // A picture folder made before the page lacks them and plays as it did.
+  progressPage,
+  progressEmptyPage,
+  progressDigit0,
+  progressDigit1,
+  progressDigit2,
+  progressDigit3,
+  progressDigit4,
+  progressDigit5,
+  progressDigit6,
+  progressDigit7,
+  progressDigit8,
+  progressDigit9,
+  progressDigitDot,
+  progressBarBest,  // accuracy 95% and over
+  progressBarGood,  // 85% and over
+  progressBarFair,  // 70% and over
+  progressBarLow,
+  progressBestLine,
+  progressBestLabel,
 };
 
-constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::checkMark) + 1;
+constexpr std::size_t kGameFileCount =
+    static_cast<std::size_t>(GameFileId::progressBestLabel) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 

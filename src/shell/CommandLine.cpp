@@ -192,7 +192,8 @@ std::string helpText() {
          "  --help, -h            show this help and stop\n"
          "  --version             show the version and stop\n"
          "\n"
-         "Keys: Left starts, pauses and resumes; Right starts a new game; Escape quits.\n";
+         "Keys: Left starts, pauses and resumes; Right starts a new game; Escape quits;\n"
+         "Tab shows your progress.\n";
 }
 
 std::string usageLine(const CommandLine& refused) {

@@ -87,6 +87,7 @@ int Game::startUp() {
   input.emplace(gameState);
   inputLine.emplace(typedText, textureTable);
   panel.emplace(*input, gameState);
+  progressPage.emplace(textureTable);
 
   spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);
@@ -141,8 +142,11 @@ bool Game::steeringKeyDown(int scancode) const {
 }
 
 void Game::handleGameKeys() {
+  if (input->wentDown(kScancodeTab)) toggleProgressPage();
   const bool rightDown = steeringKeyDown(kScancodeRight);
-  const bool leftSteers = !rightDown && steeringKeyDown(kScancodeLeft);
+  // Under the progress page the words cannot be seen: Left waits for it to close.
+  const bool leftSteers =
+      !rightDown && !progressPage->open && steeringKeyDown(kScancodeLeft);
   if (rightDown) {
     startNewGame();
   } else if (leftSteers) {
@@ -177,7 +181,8 @@ void Game::drawScene() {
   }
   scoreBar->draw();
   inputLine->draw();
-  if (!helpOpen) {
+  const bool wordsHidden = helpOpen || progressPage->open;
+  if (!wordsHidden) {
     for (TextBlock& word : fallingWords) word.draw();
   }
   if (showGetReady) {
@@ -189,5 +194,9 @@ void Game::drawScene() {
       drawTexturedRect(endGameInstructionsImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
     }
   }
-  for (Hit& hit : hits) hit.draw();
+  if (!progressPage->open) {
+    for (Hit& hit : hits) hit.draw();
+  }
+  // Over everything in the play area, the overlays included.
+  progressPage->draw();
 }

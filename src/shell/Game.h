@@ -23,6 +23,7 @@
 #include "shell/SoundCues.h"
 #include "shell/SpawnTimer.h"
 #include "ui/MenuPanel.h"
+#include "ui/ProgressPage.h"
 #include "ui/ScoreBar.h"
 
 // The most words on screen at once; the list is reserved for this many.
@@ -74,6 +75,9 @@ class Game {
   void startCountedGame();   // ends a game still counted first
   void finishCountedGame();  // appends its line, when anything was typed
   GameSummary gameSummary() const;
+  // Tab: the progress page opens over the play area, pausing a game in
+  // play, or closes.
+  void toggleProgressPage();
 
   // --- game flow ---
   void startNewGame();
@@ -111,6 +115,7 @@ class Game {
   std::optional<InputSnapshot> input;
   std::optional<InputLine> inputLine;
   std::optional<MenuPanel> panel;
+  std::optional<ProgressPage> progressPage;
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
   std::int32_t spawnRoll = 0;  // 1..1001, drawn every updating frame

@@ -21,6 +21,8 @@ constexpr std::int32_t kPileLimitY = 90;
 
 void Game::startNewGame() {
   startCountedGame();
+  // A new game is played, not read about.
+  progressPage->open = false;
   // The game just ended may have saved a record; the next must beat that,
   // or high.txt would go down.
   recordToBeat = std::max(recordToBeat, gameState.highScore);

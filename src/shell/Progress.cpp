@@ -2,14 +2,25 @@
 // the start screen, or Right, to game over, the next Right or Escape.
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/LocalTime.h"
 #include "shell/Game.h"
+#include "shell/ProgressSummary.h"
 
 namespace {
 
 // The one pace the game has.
 constexpr const char* kNormalPace = "normal";
+
+// The history as it is on the disk now; nothing when there is none yet or
+// it cannot be read (the page then shows what it has).
+std::string historyBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::string();
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 }  // namespace
 
@@ -42,4 +53,19 @@ GameSummary Game::gameSummary() const {
   game.missedKeys = playStats.missedKeysMostFirst();
   game.missedWords = playStats.missedWords;
   return game;
+}
+
+void Game::toggleProgressPage() {
+  ProgressPage& page = *progressPage;
+  if (page.open) {
+    // Closing leaves a game paused: Left resumes it, as after any pause.
+    page.open = false;
+    return;
+  }
+  std::vector<GameSummary> games = readHistory(historyBytes(history.path)).games;
+  // The game in play is the latest, once anything has been typed in it.
+  if (playStats.counting && playStats.keystrokes > 0) games.push_back(gameSummary());
+  page.view = progressViewOf(games);
+  page.open = true;
+  if (!gameOver) paused = true;
 }

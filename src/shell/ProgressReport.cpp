@@ -11,6 +11,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "shell/ProgressSummary.h"
+
 namespace {
 
 // Games in each of the two stretches the report compares.
@@ -62,9 +64,10 @@ void addTrend(std::ostringstream& out, const std::vector<GameSummary>& games) {
   const std::size_t n = games.size();
   const std::size_t lastFrom = n > kStretch ? n - kStretch : 0;
   const double last = averageSpeed(games, lastFrom, n);
-  out << "Average speed of the last " << n - lastFrom << ": " << oneDecimal(last) << " WPM";
+  out << "Average speed of the last " << n - lastFrom << (n - lastFrom == 1 ? " game: " : " games: ")
+      << oneDecimal(last) << " WPM";
   if (lastFrom == 0) {
-    out << " (the " << kStretch << " before them are still to come)\n";
+    out << "\n";
     return;
   }
   const std::size_t beforeFrom = lastFrom > kStretch ? lastFrom - kStretch : 0;
@@ -75,22 +78,8 @@ void addTrend(std::ostringstream& out, const std::vector<GameSummary>& games) {
 }
 
 void addMissedKeys(std::ostringstream& out, const std::vector<GameSummary>& games) {
-  const std::size_t from = games.size() > kStretch ? games.size() - kStretch : 0;
-  std::vector<std::pair<std::string, std::int64_t>> keys;
-  for (std::size_t i = from; i < games.size(); ++i) {
-    for (const auto& [key, count] : games[i].missedKeys) {
-      auto found = std::find_if(keys.begin(), keys.end(),
-                                [&](const auto& known) { return known.first == key; });
-      if (found == keys.end()) {
-        keys.emplace_back(key, count);
-      } else {
-        found->second += count;
-      }
-    }
-  }
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
-  out << "Keys missed most in the last " << games.size() - from << ":";
+  const auto keys = keysMissedMost(games, kMissedKeysGames);
+  out << "Keys missed most in the last " << std::min(games.size(), kMissedKeysGames) << ":";
   if (keys.empty()) out << " none";
   constexpr std::size_t kKeysShown = 5;
   for (std::size_t i = 0; i < keys.size() && i < kKeysShown; ++i) {

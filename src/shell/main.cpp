@@ -77,6 +77,7 @@ struct BrowserGame {
   SdlHost host;
   std::optional<Game> game;
   std::string keptHighScore;  // the save last written to the browser's storage
+  std::int32_t keptGames = 0;  // games of history.csv written to the browser's storage
   bool frameShown = false;
   bool restLoaded = false;  // pictures and sounds, in the frame after the first: see loadRestLate
 };
@@ -110,9 +111,11 @@ void browserFrame(void* context) {
     tellPageFirstFrame();
     page.frameShown = true;
   }
-  if (page.game->lastSavedHighScore != page.keptHighScore) {
+  if (page.game->lastSavedHighScore != page.keptHighScore ||
+      page.game->history.gamesSaved != page.keptGames) {
     keepSavedFiles();
     page.keptHighScore = page.game->lastSavedHighScore;
+    page.keptGames = page.game->history.gamesSaved;
   }
   if (goOn) return;
   emscripten_cancel_main_loop();

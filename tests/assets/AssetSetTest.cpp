@@ -72,8 +72,9 @@ void PrintTo(const PictureCase& picture, std::ostream* os) {
   *os << picture.file;
 }
 
-// The tiles, the markers, the check mark and the explosion are drawn over
-// other pictures and must let them show through; the space tile shows nothing.
+// The tiles, the markers, the check mark, the explosion and the progress
+// page's digits and best-speed marks are drawn over other pictures and must
+// let them show through; the space tile shows nothing.
 Alpha alphaOf(GameFileId id) {
   const auto within = [id](GameFileId first, GameFileId last) {
     return static_cast<std::size_t>(first) <= static_cast<std::size_t>(id) &&
@@ -83,7 +84,9 @@ Alpha alphaOf(GameFileId id) {
   if (within(GameFileId::hitFrame00, GameFileId::hitFrame11) ||
       within(GameFileId::digit0, GameFileId::period) ||
       within(GameFileId::letterAGrave, GameFileId::letterSharpS) ||
-      within(GameFileId::markerLeft, GameFileId::checkMark)) {
+      within(GameFileId::markerLeft, GameFileId::checkMark) ||
+      within(GameFileId::progressDigit0, GameFileId::progressDigitDot) ||
+      within(GameFileId::progressBestLine, GameFileId::progressBestLabel)) {
     return Alpha::seeThrough;
   }
   return Alpha::any;
@@ -360,6 +363,26 @@ TEST(CommittedTiles, EveryAccentedCapitalHasItsTile) {
     const GameFile& file = gameFile(nthFile(GameFileId::letterAGrave, i));
     EXPECT_EQ(file.kind, FileKind::optionalPicture) << kAccentedCapitals[i];
     EXPECT_GE(readAsset(file.path).size(), kTgaHeaderSize) << kAccentedCapitals[i] << " " << file.path;
+  }
+}
+
+// The progress page came after picture folders that lack it: each of its
+// pictures is optional, so such a folder still starts, and the generator made it.
+TEST(CommittedProgressPage, EveryPictureIsOptionalAndCommitted) {
+  const std::size_t first = static_cast<std::size_t>(GameFileId::progressPage);
+  const std::size_t last = static_cast<std::size_t>(GameFileId::progressBestLabel);
+  for (std::size_t i = first; i <= last; ++i) {
+    const GameFile& file = kGameFiles[i];
+    EXPECT_EQ(file.kind, FileKind::optionalPicture) << file.path;
+    EXPECT_GE(readAsset(file.path).size(), kTgaHeaderSize) << file.path;
+  }
+}
+
+// The page writes a number digit by digit, so digit d must be row d of its group.
+TEST(CommittedProgressPage, DigitRowsRunFromZeroToNine) {
+  for (std::size_t d = 0; d < 10; ++d) {
+    EXPECT_EQ(std::string(gameFilePath(nthFile(GameFileId::progressDigit0, d))),
+              "images/progress_digit_" + std::to_string(d) + ".tga");
   }
 }
 

@@ -104,13 +104,16 @@ overlapping_keys_at_30_hz() {
 
 # Characters the layout has no key for: xdotool maps them to a spare key for
 # the moment, and the game sees only their text, with no key around it. On
-# us, é; on fr, ê (whose own way is the dead ^ then e).
+# us, é; on fr, ê (whose own way is the dead ^ then e). The game's X library
+# looks the spare key up as it reads the event, so xdotool must not take the
+# mapping back before then: half the delay comes after the press, half after
+# the release, and a busy machine may take a few frames to read it.
 text_with_no_key() {
   calibrate_digits
   use_layout us
-  typed_scores 'CÉ' 60 "xdotool type --delay 60 'cé'"
+  typed_scores 'CÉ' 60 "xdotool type --delay 400 'cé'"
   use_layout fr
-  typed_scores 'CÊ' 60 "xdotool type --delay 60 'cê'"
+  typed_scores 'CÊ' 60 "xdotool type --delay 400 'cê'"
   use_layout us
 }
 

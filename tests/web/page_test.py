@@ -28,6 +28,7 @@ OPTIONS = (600, 238)
 HELP = (570, 278)
 ABOUT = (575, 320)
 NOWHERE = (250, 250)  # the play area: a click there does nothing
+PLAY_AREA = (30, 30, 460, 460)
 STATUS = (520, 340, 260, 160)
 SCORE_TILE = (590, 82, 23, 25)
 BEST_TILE = (590, 114, 23, 25)
@@ -173,6 +174,61 @@ def overlapping_keys_type_as_pressed(profile):
             pagelib.region(browser.shot(), *SCORE_TILE), pagelib.region(three, *BEST_TILE)))
     with_page(profile, {"toe-list.txt": one_word_list("TOE")}, "?words=toe-list.txt",
               clock_speed=4)(body)
+
+
+def progress_page_and_history_in_the_browser(profile):
+    """Tab opens the progress page without moving the focus; each game's line
+    is kept in the browser's storage across a reload, and the bar's link saves
+    the history as the desktop writes it."""
+    start = reference("start.png")
+    site = Site(SITE, QZX_LIST)
+    browser = Browser(profile)
+    try:
+        browser.open(site.url + "?words=qzx-list.txt", clock_speed=4)
+        browser.wait_for_state("playing")
+        wait_until(30, "the start screen", lambda: looks_like(browser.shot(), start))
+        browser.click_game(*NOWHERE)
+        ActionChains(browser.driver).send_keys(Keys.TAB).perform()
+        wait_until(20, "the progress page over the play area",
+                   lambda: not looks_like(browser.shot(), start, PLAY_AREA))
+        check(browser.js("return document.activeElement.id") == "canvas",
+              "Tab moved the focus to %r" % browser.js("return document.activeElement.id"))
+        ActionChains(browser.driver).send_keys(Keys.TAB).perform()
+        wait_until(20, "the page to close", lambda: looks_like(browser.shot(), start, PLAY_AREA))
+        browser.hold_key(Keys.ARROW_RIGHT)
+        browser.type_text("qzx")
+        wait_until(30, "QZX to score", lambda: not looks_like(
+            pagelib.region(browser.shot(), *SCORE_TILE), pagelib.region(start, *SCORE_TILE)))
+        # Escape ends the game, and its line is written and kept.
+        browser.hold_key(Keys.ESCAPE, 0.5)
+        browser.wait_for_state("ended")
+        line = wait_until(20, "the game's line in the download", lambda: downloaded_progress(browser))
+        check(line.startswith("ended,seconds,score,"), "the download starts %r" % line[:40])
+        rows = [r for r in line.splitlines()[1:] if r]
+        check(len(rows) == 1 and ",3,1,0,3," in rows[0] and "qzx-list.txt" in rows[0],
+              "the download holds %r" % rows)
+        wait_until(20, "the game's line in the browser's storage",
+                   lambda: browser.stored_file("history.csv") == line, interval=0.3)
+        browser.driver.refresh()
+        browser.wait_for_state("playing")
+        kept = wait_until(20, "the history after a reload", lambda: downloaded_progress(browser))
+        check(kept == line, "after a reload the history is %r, not %r" % (kept, line))
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
+def downloaded_progress(browser):
+    """What the bar's progress link saves, followed as a player would click it."""
+    return browser.driver.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        var link = document.querySelector('a[download="vortle-progress.csv"]');
+        link.addEventListener('click', function (e) { e.preventDefault(); }, {once: true});
+        link.click();
+        if (link.href.indexOf('blob:') !== 0) { done(null); return; }
+        fetch(link.href).then(function (r) { return r.text(); }).then(done, function () { done(null); });
+    """)
 
 
 def refused_list_names_are_shown_refused(profile):
@@ -488,6 +544,7 @@ pagelib.run_cases({
     "clicks_land_where_drawn_at_every_size": clicks_land_where_drawn_at_every_size,
     "typed_word_scores_from_the_chosen_list": typed_word_scores_from_the_chosen_list,
     "overlapping_keys_type_as_pressed": overlapping_keys_type_as_pressed,
+    "progress_page_and_history_in_the_browser": progress_page_and_history_in_the_browser,
     "refused_list_names_are_shown_refused": refused_list_names_are_shown_refused,
     "missing_list_stops_as_on_the_desktop": missing_list_stops_as_on_the_desktop,
     "new_best_is_kept_across_reload_and_restart": new_best_is_kept_across_reload_and_restart,

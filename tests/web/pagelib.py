@@ -197,14 +197,18 @@ class Browser:
 
     def stored_record(self):
         """high.txt as it is kept in the browser's storage, or None."""
+        return self.stored_file("high.txt")
+
+    def stored_file(self, name):
+        """A file of the game's as it is kept in the browser's storage, or None."""
         return self.driver.execute_async_script("""
-          var done = arguments[arguments.length - 1];
+          var name = arguments[0], done = arguments[arguments.length - 1];
           var open = indexedDB.open('/save');
           open.onerror = function () { done(null); };
           open.onsuccess = function () {
             var db = open.result;
             if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); done(null); return; }
-            var get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/high.txt');
+            var get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/' + name);
             get.onsuccess = function () {
               var entry = get.result;
               db.close();
@@ -212,7 +216,7 @@ class Browser:
             };
             get.onerror = function () { db.close(); done(null); };
           };
-        """)
+        """, name)
 
 
 def read_picture(path):

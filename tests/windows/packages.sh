@@ -211,6 +211,22 @@ installer_keeps_players_files() {
   play_installed second-start
   expect_same_file "words.txt after a second install and start" "$CASE_DIR/edited-words.txt" "$APPDATA_DIR/words.txt"
   expect_eq "high.txt after a second install and start" $'7\nABCx' "$(cat "$APPDATA_DIR/high.txt"; printf x)"
+  # A game with keys typed leaves its line in the player's folder, not in the
+  # folder the game was started from.
+  VORTLE_EXE=$INSTALLED/vortle.exe
+  mkdir -p "$CASE_DIR/third-start"
+  start_game "$CASE_DIR/third-start"
+  xdotool key Left
+  type_word cat
+  sleep 1
+  quit_game
+  [ ! -e "$CASE_DIR/third-start/history.csv" ] || fail "history.csv written where the game was started"
+  expect_eq "the first line of %APPDATA%\\Vortle\\history.csv" \
+    ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,word_list,missed_keys,missed_words \
+    "$(head -n 1 "$APPDATA_DIR/history.csv" 2>/dev/null | tr -d '\r')"
+  expect_eq "games in %APPDATA%\\Vortle\\history.csv" 2 "$(wc -l <"$APPDATA_DIR/history.csv")"
+  [[ "$(tail -n 1 "$APPDATA_DIR/history.csv")" == *,normal,default,words.txt,* ]] ||
+    fail "the installed game's line: $(tail -n 1 "$APPDATA_DIR/history.csv")"
   # The installed game reads the player's list: its check names and counts it.
   local report
   report=$(cd "$CASE_DIR" && timeout 60 "$WINELOADER" "$INSTALLED/vortle.exe" --check-words 2>&1 | tr -d '\r')
@@ -224,6 +240,7 @@ installer_keeps_players_files() {
   [ -z "$(ls -A "$INSTALLED" 2>/dev/null)" ] || fail "files left in the install folder" "$(ls -A "$INSTALLED")"
   expect_same_file "words.txt after uninstalling" "$CASE_DIR/edited-words.txt" "$APPDATA_DIR/words.txt"
   expect_eq "high.txt after uninstalling" $'7\nABCx' "$(cat "$APPDATA_DIR/high.txt"; printf x)"
+  expect_eq "games in history.csv after uninstalling" 2 "$(wc -l <"$APPDATA_DIR/history.csv")"
 }
 
 run_case zip_contents zip_contents

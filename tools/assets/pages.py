@@ -1,4 +1,8 @@
-"""The Help page: a 480x480 picture that takes the play area's place."""
+"""The Help page: a 480x480 picture that takes the play area's place.
+
+The progress page takes the same place, so it builds on the ground, the
+flowing text and the key rows drawn here.
+"""
 from PIL import Image
 
 from . import draw, layout, style, text, tiles, widgets
@@ -8,9 +12,12 @@ BODY = 13
 LINE = 17
 HEADING = 13
 
-TYPING = ("Words fall from the sky. Type one exactly as it is written: your letters show in "
-          "the line at the bottom, and the word explodes the moment they match. BACKSPACE "
+TYPING = ("Words fall from the sky. Type one exactly as written: your letters show in "
+          "the line at the bottom, and the word explodes when they match. BACKSPACE "
           "erases a letter, RETURN clears the line.")
+GAME_KEYS = [("LEFT", "start, pause, resume"), ("RIGHT", "new game"), ("ESC", "quit")]
+PROGRESS_KEY = [("TAB", "shows your progress: speed, accuracy, the keys you miss.")]
+KEY_ROW_STEP = 22  # a second key row sits this much below the first
 SCORING = "Every word you type scores one point per letter."
 SPECIAL = ("blows up the oldest falling word, but costs half of that word's length in "
            "points.")
@@ -45,16 +52,28 @@ class Flow:
         self.y += pixels
 
 
-def _keys_row(image, flow):
-    centre = flow.y + 14
+KEY_SIZE = 11
+KEY_TO_WORDS, WORDS_TO_KEY = 6, 18
+
+
+def keys_row_width(keys):
+    width = sum(widgets.keycap_width(key, KEY_SIZE) + KEY_TO_WORDS +
+                int(text.width(meaning, BODY, bold=False)) for key, meaning in keys)
+    return width + WORDS_TO_KEY * (len(keys) - 1)
+
+
+def keys_row(image, flow, keys, centre=None):
+    """Key caps, each followed by what it does, along one row; returns the row's centre."""
+    assert flow.left + keys_row_width(keys) <= flow.right, "key row runs past the margin"
+    centre = flow.y + 14 if centre is None else centre
     x = flow.left
-    for key, meaning in (("LEFT", "start, pause, resume"), ("RIGHT", "new game"),
-                         ("ESC", "quit")):
-        x += widgets.keycap(image, x, centre, key, size=11) + 6
+    for key, meaning in keys:
+        x += widgets.keycap(image, x, centre, key, size=KEY_SIZE) + KEY_TO_WORDS
         text.put(image, (x, text.caps_baseline(centre, BODY)), meaning, BODY, style.TEXT,
                  bold=False, anchor="ls")
-        x += int(text.width(meaning, BODY, bold=False)) + 18
+        x += int(text.width(meaning, BODY, bold=False)) + WORDS_TO_KEY
     flow.y = centre + 12
+    return centre
 
 
 def _word_in_tiles(image, x, y, word, colour):
@@ -76,19 +95,31 @@ def _special_word(image, flow):
     flow.y = max(flow.y, top + style.TILE_H) + 2
 
 
-def help_page():
+def page_ground():
+    """The dark card a page over the play area is drawn on, as an RGBA image."""
     _, _, width, height = layout.HELP_PAGE
     image = draw.gradient((width, height), style.PANEL, style.NIGHT)
     widgets.card(image, (6, 6, width - 6, height - 6), radius=12, fill=style.NIGHT,
                  rim=style.PANEL_LIGHT, rim_width=2)
-    text.put(image, (width / 2, 46), "HOW TO PLAY", 24, style.GOLD, anchor="ms", outline=1,
+    return image
+
+
+def title(image, xy, words, anchor="ms", size=24):
+    text.put(image, xy, words, size, style.GOLD, anchor=anchor, outline=1,
              shadow=(1, 2, 1.0, 0.8))
+
+
+def help_page():
+    image = page_ground()
+    width, height = image.size
+    title(image, (width / 2, 46), "HOW TO PLAY")
     flow = Flow(image, 52)
     flow.heading("Type the falling words")
     flow.paragraph(TYPING)
     flow.gap()
     flow.heading("Keys")
-    _keys_row(image, flow)
+    first = keys_row(image, flow, GAME_KEYS)
+    keys_row(image, flow, PROGRESS_KEY, centre=first + KEY_ROW_STEP)
     flow.gap()
     flow.heading("Scoring")
     flow.paragraph(SCORING)

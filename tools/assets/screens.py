@@ -6,7 +6,14 @@ instructions overlay is drawn over the new-best one, so it covers it whole.
 """
 from . import draw, layout, style, text, widgets
 
-KEYS = [("LEFT", "start / pause"), ("RIGHT", "new game"), ("ESC", "quit")]
+KEYS = [("LEFT", "start / pause"), ("RIGHT", "new game"), ("ESC", "quit"),
+        ("TAB", "progress")]
+# Four key rows share the card under the rule, on caps small enough that
+# each one's shadow clears the row below.
+RULE_Y = 74
+FIRST_KEY_Y = 88
+KEY_STEP = 17
+KEY_SIZE = 9
 
 STATUS = {
     "startImg": ("Press LEFT to start", 17, style.GOLD, "Type the words as they fall"),
@@ -34,14 +41,13 @@ def status(title, size, colour, message):
              shadow=(1, 2, 1.0, 0.8))
     text.put(image, (width / 2, 64), message, 12, style.TEXT, bold=False, anchor="ms")
     rule = draw.canvas(width, height)
-    rule.paste(style.PANEL_LIGHT + (255,), (20, 78, width - 20, 79))
+    rule.paste(style.PANEL_LIGHT + (255,), (20, RULE_Y, width - 20, RULE_Y + 1))
     image.alpha_composite(rule)
-    row_y = 96
-    for key, meaning in KEYS:
-        widgets.keycap(image, 40, row_y, key)
+    for i, (key, meaning) in enumerate(KEYS):
+        row_y = FIRST_KEY_Y + i * KEY_STEP
+        widgets.keycap(image, 40, row_y, key, size=KEY_SIZE)
         text.put(image, (100, text.caps_baseline(row_y, 11)), meaning, 11, style.MUTED,
                  bold=False, anchor="ls")
-        row_y += 20
     return image.convert("RGB")
 
 

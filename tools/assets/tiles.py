@@ -124,7 +124,7 @@ def glyph_tile(char):
     return tile
 
 
-def _shade(colour, factor):
+def shade(colour, factor):
     """colour lightened (factor > 1, towards white) or darkened (factor < 1)."""
     c = np.array(colour, dtype=np.float32)
     if factor >= 1.0:
@@ -149,7 +149,7 @@ def colour_block(colour):
             factor = 0.66
         else:
             factor = 0.5
-        rows.append(_shade(colour, factor))
+        rows.append(shade(colour, factor))
     column = np.stack(rows)[:, None, :]
     return draw.from_float_rgb(np.broadcast_to(column, (style.TILE_H, style.TILE_W, 3)))
 

@@ -8,10 +8,16 @@ def card(image, box, radius=8, fill=style.PANEL, rim=style.PANEL_LIGHT, rim_widt
     draw.paint(image, rim, draw.ring_mask(image.size, box, radius, rim_width))
 
 
+KEYCAP_PAD = 5
+
+
+def keycap_width(label, size=10):
+    return int(round(text.width(label, size))) + 2 * KEYCAP_PAD
+
+
 def keycap(image, x, centre_y, label, size=10):
     """A key cap with label, its left edge at x, centred on centre_y; returns its width."""
-    pad = 5
-    width = int(round(text.width(label, size))) + 2 * pad
+    width = keycap_width(label, size)
     height = int(round(size * 1.6))
     top = int(round(centre_y - height / 2))
     box = (x, top, x + width, top + height)

@@ -1,0 +1,55 @@
+#include "shell/ProgressSummary.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kSpaceKeyName = "Space";
+
+std::size_t firstOfLast(const std::vector<GameSummary>& games, std::size_t last) {
+  return games.size() > last ? games.size() - last : 0;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::int64_t>> keysMissedMost(
+    const std::vector<GameSummary>& games, std::size_t lastGames) {
+  std::vector<std::pair<std::string, std::int64_t>> keys;
+  for (std::size_t i = firstOfLast(games, lastGames); i < games.size(); ++i) {
+    for (const auto& [key, count] : games[i].missedKeys) {
+      auto found = std::find_if(keys.begin(), keys.end(),
+                                [&](const auto& known) { return known.first == key; });
+      if (found == keys.end()) {
+        keys.emplace_back(key, count);
+      } else {
+        found->second += count;
+      }
+    }
+  }
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  return keys;
+}
+
+ProgressView progressViewOf(const std::vector<GameSummary>& games) {
+  ProgressView view;
+  if (games.empty()) return view;
+  view.hasGames = true;
+  const GameSummary& latest = games.back();
+  view.wpm = latest.wpm;
+  view.accuracy = latest.accuracy;
+  view.seconds = latest.seconds;
+  view.wordsTyped = latest.wordsTyped;
+  view.wordsLanded = latest.wordsLanded;
+  view.wordsAway = latest.missedWords;
+  for (std::size_t i = firstOfLast(games, ProgressView::kChartGames); i < games.size(); ++i) {
+    view.chart.push_back({games[i].wpm, games[i].accuracy});
+  }
+  for (const GameSummary& game : games) view.bestWpm = std::max(view.bestWpm, game.wpm);
+  for (const auto& [key, count] : keysMissedMost(games, kMissedKeysGames)) {
+    if (view.missedKeys.size() == ProgressView::kKeysShown) break;
+    // The history names the space bar; the page shows its tile.
+    view.missedKeys.push_back({key == kSpaceKeyName ? std::string(" ") : key, count});
+  }
+  return view;
+}

@@ -1,0 +1,373 @@
+"""The progress page (Tab) and the small pieces the game draws its numbers with.
+
+The page takes the Help page's place over the play area. The game draws the
+numbers, the chart's bars, the missed keys and the lost words itself, at fixed
+places on the page (page pixels below), so the picture leaves those places to
+the background: a flat fill, or the chart's faint grid.
+"""
+import numpy as np
+from PIL import Image
+
+from . import draw, pages, style, text, tiles
+
+LABEL = 9
+QUIET = 11
+RULE_AFTER_WORDS = 8  # a heading's rule starts this far after its words
+
+TITLE = "Your progress"
+TITLE_BASELINE = 33
+CLOSE_HINT = [("TAB", "closes")]
+HINT_CENTRE_Y = 24
+BAND_RULE_Y = 44
+LEFT, RIGHT = 20, 460  # the content's edges
+INNER = (8, 471)  # first and last column inside the page's frame
+
+# Latest game: the game centres a value in each 92-pixel column, rows 80..99,
+# under its label. The last column runs to the page's edge, so the values get
+# a short faint line under them rather than a box.
+LATEST_BASELINE = 61
+COLUMN_X = (20, 112, 204, 296, 388)
+COLUMN_W = 92
+COLUMN_LABELS = ("SPEED (WPM)", "ACCURACY %", "WORDS TYPED", "LANDED", "PLAY TIME")
+LABEL_BASELINE = 73
+VALUE_ROWS = (80, 99)
+VALUE_RULE_Y, VALUE_RULE_HALF = 103, 32
+
+# Speed chart: 30 bars from x 40, 12 wide with 2 between, up from row 279.
+CHART_BASELINE = 118
+CHART = (40, 132, 459, 279)  # inclusive
+CHART_FLOOR_Y = 280
+BAR_W, BAR_GAP, BAR_H = 12, 2, 140
+CHART_GAMES = 30
+GAMES_PER_GRID = 5
+GRID_STEPS = 4  # horizontal lines at each quarter of the tallest bar
+SCALE_NUMBERS = ((132, 151), (262, 279))  # rows of the top number and of "0", x 0..38
+SCALE_RIGHT = 38
+AXIS_LABEL = "WPM"
+LEGEND = (("bar_95", "95%+"), ("bar_85", "85%+"), ("bar_70", "70%+"), ("bar_low", "less"))
+SWATCH, SWATCH_TO_WORDS, LEGEND_GAP = 9, 4, 10
+
+# Keys missed most: a tile at (x, 310) and its count from x + 28, rows 312..331.
+KEYS_BASELINE = 302
+SLOT_X = tuple(30 + i * 88 for i in range(5))
+SLOT_ROWS = (310, 335)
+SLOT_W = 76  # tile, gap and three digits
+SLOT_WELL = (308, 338)
+
+# Words that got away: three rows of tiles.
+WORDS_BASELINE = 356
+WORD_ROWS = (366, 394, 422)
+WORDS_WELL = (14, 362, 466, 450)
+QUIET_BASELINE = 466
+QUIET_LINE = "Play more games to see how you grow."
+
+# The page with no games yet.
+EMPTY_HEADING = "Nothing to show yet"
+EMPTY_HEADING_SIZE = 20
+EMPTY_LEAD = "Play a game and type a word, and this page will show:"
+EMPTY_ITEMS = (
+    "your speed in words a minute and your accuracy",
+    "a chart of your games over the days",
+    "the keys you miss most",
+    "the words that got away",
+)
+EMPTY_HINT = "Close this page with TAB, then press LEFT to play."
+GHOST_HEIGHTS = (0.35, 0.5, 0.42, 0.62, 0.55, 0.7, 0.66, 0.8, 0.74, 0.9, 0.84, 1.0)
+GHOST_BANDS = ("bar_70", "bar_85", "bar_low", "bar_85", "bar_70", "bar_85", "bar_95", "bar_85",
+               "bar_95", "bar_85", "bar_95", "bar_95")
+GHOST_OPACITY = 0.35
+GHOST_FLOOR_Y, GHOST_HEIGHT = 214, 120
+EMPTY_HEADING_BASELINE = 264
+EMPTY_LEAD_BASELINE = 296
+EMPTY_ITEMS_BASELINE, EMPTY_ITEM_STEP = 322, 21
+BULLET, BULLET_TO_WORDS = 7, 7
+EMPTY_HINT_BASELINE = 438
+
+WELL_FILL = (14, 19, 35)  # a shade under the page, so the game's numbers stand out
+WELL_RIM = style.PANEL
+GRID = (28, 36, 62)
+
+# Bars: one colour per accuracy band, cool for good, warm for poor.
+BANDS = {
+    "bar_95": style.CHECK,
+    "bar_85": style.CYAN,
+    "bar_70": style.BLOCKS["orange"],
+    "bar_low": style.DANGER,
+}
+
+# Shading of a bar: tiles.shade factors of its top edge and of its body from
+# under the top down to the foot; its sides darkened to BAR_SIDE; the column
+# beside the left side lightened by BAR_GLINT of the way to white.
+BAR_TOP_LIGHT = 1.4
+BAR_LIGHT, BAR_FOOT = 1.12, 0.78
+BAR_SIDE = 0.62
+BAR_GLINT = 0.12
+
+# The numbers: small white digits with the tiles' dark rim.
+DIGIT_W, DIGIT_H, DOT_W = 14, 20, 8
+DIGIT_FONT = 18
+DIGIT_BASELINE = 16
+DIGIT_RIM = 1.2
+DIGIT_SCALE = 4  # drawn this much larger and shrunk, for a rim finer than a pixel
+
+BEST_LINE_W, BEST_LINE_H = 420, 3
+DASH, DASH_GAP = 8, 4
+BEST_LINE_ROWS = ((255, 226, 150), style.GOLD, (206, 150, 40))
+BEST_LABEL_W, BEST_LABEL_H = 40, 14
+BEST_LABEL_SIZE = 10
+
+
+def _rule(image, left, right, y, colour=style.PANEL_LIGHT):
+    draw.paint(image, colour, _box_mask(image.size, (left, y, right, y + 1)))
+
+
+def _box_mask(size, box):
+    mask = Image.new("L", size, 0)
+    mask.paste(255, box)
+    return mask
+
+
+def _well(image, box, radius=5):
+    """A flat sunken field the game draws into."""
+    draw.paint(image, WELL_FILL, draw.rounded_rect_mask(image.size, box, radius))
+    draw.paint(image, WELL_RIM, draw.ring_mask(image.size, box, radius, 1))
+
+
+def _title_band(image):
+    pages.title(image, (LEFT, TITLE_BASELINE), TITLE, anchor="ls")
+    flow = pages.Flow(image, 0)
+    flow.left, flow.right = RIGHT - pages.keys_row_width(CLOSE_HINT), RIGHT
+    pages.keys_row(image, flow, CLOSE_HINT, centre=HINT_CENTRE_Y)
+    _rule(image, LEFT, RIGHT, BAND_RULE_Y)
+
+
+def _heading(image, baseline, words, right=RIGHT):
+    """A section heading with a faint rule running on to right."""
+    text.put(image, (LEFT, baseline), words, pages.HEADING, style.CYAN, anchor="ls")
+    start = LEFT + int(text.width(words, pages.HEADING)) + RULE_AFTER_WORDS
+    # At the height of the lower case's middle.
+    _rule(image, start, right, baseline - 4, style.PANEL)
+
+
+def _latest_game(image):
+    _heading(image, LATEST_BASELINE, "Latest game")
+    for x, label in zip(COLUMN_X, COLUMN_LABELS):
+        centre = x + COLUMN_W // 2
+        text.put(image, (centre, LABEL_BASELINE), label, LABEL, style.MUTED, anchor="ms")
+        _rule(image, centre - VALUE_RULE_HALF, centre + VALUE_RULE_HALF, VALUE_RULE_Y)
+
+
+def _legend(image, baseline, chart_bars):
+    """The four bar colours with their accuracy bands, flush with the right edge;
+    returns where it starts."""
+    widths = [SWATCH + SWATCH_TO_WORDS + int(text.width(words, LABEL, bold=False))
+              for _, words in LEGEND]
+    start = RIGHT - sum(widths) - LEGEND_GAP * (len(widths) - 1)
+    x = start
+    for (name, words), width in zip(LEGEND, widths):
+        swatch = chart_bars[name].resize((SWATCH, SWATCH), Image.Resampling.BOX)
+        image.alpha_composite(swatch, (x, baseline - SWATCH))
+        text.put(image, (x + SWATCH + SWATCH_TO_WORDS, baseline), words, LABEL, style.MUTED,
+                 bold=False, anchor="ls")
+        x += width + LEGEND_GAP
+    return start
+
+
+def _chart(image, chart_bars):
+    left, top, right, bottom = CHART
+    legend_left = _legend(image, CHART_BASELINE, chart_bars)
+    _heading(image, CHART_BASELINE, "Speed, last 30 games", right=legend_left - LEGEND_GAP)
+    draw.paint(image, WELL_FILL, _box_mask(image.size, (left, top, right + 1, bottom + 1)))
+    for step in range(1, GRID_STEPS + 1):
+        y = CHART_FLOOR_Y - BAR_H * step // GRID_STEPS
+        _rule(image, left, right + 1, y, GRID)
+    for game in range(GAMES_PER_GRID, CHART_GAMES, GAMES_PER_GRID):
+        # In the gap before the bar, so no bar ever covers it.
+        x = left + game * (BAR_W + BAR_GAP) - 1
+        draw.paint(image, GRID, _box_mask(image.size, (x, top, x + 1, bottom + 1)))
+    frame = (left - 1, top - 1, right + 2, CHART_FLOOR_Y)
+    draw.paint(image, style.PANEL, _box_mask(image.size, (frame[0], frame[1], frame[2], top)))
+    for x in (frame[0], frame[2] - 1):
+        draw.paint(image, style.PANEL, _box_mask(image.size, (x, top, x + 1, CHART_FLOOR_Y)))
+    _rule(image, left - 1, right + 2, CHART_FLOOR_Y, style.PANEL_BRIGHT)
+    _axis_label(image, (top + bottom) / 2)
+
+
+def _axis_label(image, centre_y):
+    """WPM up the chart's left side, between the two scale numbers."""
+    size = (int(text.width(AXIS_LABEL, LABEL)) + 4, LABEL + 4)
+    label = draw.canvas(*size)
+    text.put(label, (size[0] / 2, size[1] / 2), AXIS_LABEL, LABEL, style.MUTED, anchor="mm")
+    label = label.rotate(90, expand=True)
+    x = SCALE_RIGHT // 2 - label.width // 2 + 4
+    image.alpha_composite(label, (x, int(round(centre_y - label.height / 2))))
+
+
+def _missed_keys(image):
+    _heading(image, KEYS_BASELINE, "Keys missed most, last 10 games")
+    for x in SLOT_X:
+        _well(image, (x - 4, SLOT_WELL[0], x + SLOT_W + 4, SLOT_WELL[1]))
+
+
+def _lost_words(image):
+    _heading(image, WORDS_BASELINE, "Words that got away")
+    _well(image, WORDS_WELL, radius=7)
+    for above, below in zip(WORD_ROWS, WORD_ROWS[1:]):
+        # In the three rows between two rows of tiles.
+        y = (above + style.TILE_H + below) // 2
+        _rule(image, WORDS_WELL[0] + 8, WORDS_WELL[2] - 8, y, GRID)
+    text.put(image, (image.width / 2, QUIET_BASELINE), QUIET_LINE, QUIET, style.MUTED,
+             bold=False, anchor="ms")
+
+
+def _free_areas():
+    """(left, top, right, bottom) inclusive: where the game draws, so must be flat."""
+    areas = [(x, VALUE_ROWS[0], x + COLUMN_W - 1, VALUE_ROWS[1]) for x in COLUMN_X]
+    areas += [(0, rows[0], SCALE_RIGHT, rows[1]) for rows in SCALE_NUMBERS]
+    areas += [(x, SLOT_ROWS[0], x + SLOT_W, SLOT_ROWS[1]) for x in SLOT_X]
+    areas += [(LEFT, y, CHART[2], y + style.TILE_H - 1) for y in WORD_ROWS]
+    # The page's own frame is no part of them.
+    return [(max(left, INNER[0]), top, min(right, INNER[1]), bottom)
+            for left, top, right, bottom in areas]
+
+
+def _check_free(image):
+    for left, top, right, bottom in _free_areas():
+        colours = image.crop((left, top, right + 1, bottom + 1)).getcolors()
+        assert colours is not None and len(colours) == 1, (
+            "something drawn where the game draws, in %r" % ((left, top, right, bottom),))
+
+
+def page(chart_bars):
+    image = pages.page_ground()
+    _title_band(image)
+    _latest_game(image)
+    _chart(image, chart_bars)
+    _missed_keys(image)
+    _lost_words(image)
+    _check_free(image)
+    return image.convert("RGB")
+
+
+def _ghost_chart(image, chart_bars, floor_y, height):
+    """A faded chart, a hint of what the page turns into."""
+    count = len(GHOST_HEIGHTS)
+    left = (image.width - count * (BAR_W + BAR_GAP) + BAR_GAP) // 2
+    layer = draw.canvas(*image.size)
+    for i, (share, band) in enumerate(zip(GHOST_HEIGHTS, GHOST_BANDS)):
+        bar_h = int(round(height * share))
+        stretched = chart_bars[band].resize((BAR_W, bar_h), Image.Resampling.NEAREST)
+        layer.alpha_composite(stretched, (left + i * (BAR_W + BAR_GAP), floor_y - bar_h))
+    width = count * (BAR_W + BAR_GAP) - BAR_GAP
+    layer.alpha_composite(best_line().crop((0, 0, width + 8, BEST_LINE_H)),
+                          (left - 4, floor_y - height - 1))
+    alpha = layer.getchannel("A").point(lambda a: int(a * GHOST_OPACITY))
+    layer.putalpha(alpha)
+    image.alpha_composite(layer)
+    _rule(image, left - 8, left + width + 8, floor_y, style.PANEL_LIGHT)
+
+
+def _promises(image, chart_bars, centre):
+    """What the page will show, as a list centred on the page, a bar colour for a bullet."""
+    text.put(image, (centre, EMPTY_LEAD_BASELINE), EMPTY_LEAD, pages.BODY, style.TEXT,
+             bold=False, anchor="ms")
+    widest = max(text.width(item, pages.BODY, bold=False) for item in EMPTY_ITEMS)
+    left = int(centre - (widest + BULLET + BULLET_TO_WORDS) / 2)
+    y = EMPTY_ITEMS_BASELINE
+    for item, band in zip(EMPTY_ITEMS, BANDS):
+        bullet = chart_bars[band].resize((BULLET, BULLET), Image.Resampling.BOX)
+        image.alpha_composite(bullet, (left, y - BULLET - 1))
+        text.put(image, (left + BULLET + BULLET_TO_WORDS, y), item, pages.BODY, style.TEXT,
+                 bold=False, anchor="ls")
+        y += EMPTY_ITEM_STEP
+
+
+def empty_page(chart_bars):
+    image = pages.page_ground()
+    _title_band(image)
+    centre = image.width / 2
+    _ghost_chart(image, chart_bars, GHOST_FLOOR_Y, GHOST_HEIGHT)
+    text.put(image, (centre, EMPTY_HEADING_BASELINE), EMPTY_HEADING, EMPTY_HEADING_SIZE,
+             style.CYAN, anchor="ms", shadow=(1, 2, 1.0, 0.8))
+    _promises(image, chart_bars, centre)
+    text.put(image, (centre, EMPTY_HINT_BASELINE), EMPTY_HINT, QUIET, style.MUTED, bold=False,
+             anchor="ms")
+    return image.convert("RGB")
+
+
+def _glyph(char, width):
+    """A digit or the point: light, with a fine dark rim, on a transparent ground."""
+    s = DIGIT_SCALE
+    size = (width * s * 2, DIGIT_H * s)
+    origin = (size[0] // 2, DIGIT_BASELINE * s)
+    body = text.mask(size, origin, char, DIGIT_FONT * s, anchor="ms")
+    rim = text.mask(size, origin, char, DIGIT_FONT * s, anchor="ms",
+                    stroke=int(round(DIGIT_RIM * s)))
+    # Centre the ink in the cell, so every digit sits alike whatever its advance.
+    box = rim.getbbox()
+    shift = (width * s - (box[2] - box[0])) // 2 - box[0]
+    out = []
+    for mask in (body, rim):
+        cell = Image.new("L", (width * s, DIGIT_H * s), 0)
+        cell.paste(mask, (shift, 0))
+        out.append(cell.resize((width, DIGIT_H), Image.Resampling.BOX))
+    body, rim = out
+    image = draw.canvas(width, DIGIT_H)
+    image.alpha_composite(draw.shadow(rim, (1, 1), 0.6, style.INK, 0.5))
+    draw.paint(image, style.INK, rim)
+    draw.paint(image, style.TEXT, body)
+    return image
+
+
+def digits():
+    out = {"progress_digit_%d" % d: _glyph(str(d), DIGIT_W) for d in range(10)}
+    out["progress_digit_dot"] = _glyph(".", DOT_W)
+    return out
+
+
+def bar(colour):
+    """A chart bar, lit at the top and darker towards its foot, with darker sides.
+
+    The game stretches it to each bar's height, so it only has shading that
+    still reads squeezed or drawn out."""
+    rows = [tiles.shade(colour, BAR_TOP_LIGHT)]
+    for y in range(1, BAR_H):
+        fall = (y - 1) / (BAR_H - 2)
+        rows.append(tiles.shade(colour, BAR_LIGHT + (BAR_FOOT - BAR_LIGHT) * fall))
+    column = np.stack(rows)[:, None, :]
+    rgb = np.repeat(column, BAR_W, axis=1)
+    rgb[:, 0] *= BAR_SIDE
+    rgb[:, BAR_W - 1] *= BAR_SIDE
+    # The glint rounds the bar a little, so bars side by side stay apart.
+    rgb[1:, 1] += (255.0 - rgb[1:, 1]) * BAR_GLINT
+    alpha = np.full((BAR_H, BAR_W, 1), 255.0, dtype=np.float32)
+    return draw.from_float(np.concatenate([rgb, alpha], axis=2))
+
+
+def bars():
+    return {name: bar(colour) for name, colour in BANDS.items()}
+
+
+def best_line():
+    image = draw.canvas(BEST_LINE_W, BEST_LINE_H)
+    for x in range(0, BEST_LINE_W, DASH + DASH_GAP):
+        for y, colour in enumerate(BEST_LINE_ROWS):
+            image.paste(tuple(colour) + (255,), (x, y, min(x + DASH, BEST_LINE_W), y + 1))
+    return image
+
+
+def best_label():
+    image = draw.canvas(BEST_LABEL_W, BEST_LABEL_H)
+    text.put(image, (BEST_LABEL_W - 2, BEST_LABEL_H - 3), "BEST", BEST_LABEL_SIZE, style.GOLD,
+             anchor="rs", outline=1)
+    return image
+
+
+def pictures():
+    chart_bars = bars()  # the page's legend and the empty page's bullets show them
+    out = {"progress": page(chart_bars), "progress_empty": empty_page(chart_bars)}
+    out.update(digits())
+    out.update({"progress_" + name: image for name, image in chart_bars.items()})
+    out["progress_best_line"] = best_line()
+    out["progress_best_label"] = best_label()
+    return out
