@@ -90,6 +90,25 @@ startup_floor=$(median <"$results/startup-floor.txt")
 startup_game=$(median <"$results/startup-game.txt")
 echo "   floor $startup_floor ms, game $startup_game ms"
 
+# The same game in a folder whose history.csv holds the 10,000 games a history
+# keeps at most, against the folder without one: start-up never reads it.
+history=$results/history
+"$root/scripts/prepare-workdir.sh" "$history"
+{
+  echo ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,word_list,missed_keys,missed_words
+  for i in $(seq 10000); do
+    echo "2027-01-02T09:15:03+01:00,180.5,$((i % 300)),20,4,130,$((20 + i % 40)).0,$((70 + i % 30)).0,normal,default,words.txt,E:3 R:2 Space:1,POLAR BEAR|CAT|SEA LION"
+  done
+} >"$history/history.csv"
+echo "== start-up with a full history and with none, $RUNS runs each, alternating"
+for i in $(seq "$RUNS"); do
+  first_frame_ms "$work" "$game" >>"$results/startup-no-history.txt"
+  first_frame_ms "$history" "$game" >>"$results/startup-full-history.txt"
+done
+startup_no_history=$(median <"$results/startup-no-history.txt")
+startup_full_history=$(median <"$results/startup-full-history.txt")
+echo "   no history $startup_no_history ms, 10,000 games $startup_full_history ms"
+
 # ------------------------------------------------------- frames, real game ----
 
 # frame_median_ms STAMPS: the median frame interval over the 3 s that end
@@ -284,6 +303,7 @@ rss_extra_kb=$((rss_game - rss_floor))
   echo "| Measure | Figure | Goal | |"
   echo "|---|---|---|---|"
   echo "| Start-up, exec to first presented frame | game $startup_game ms, floor $startup_floor ms: ${startup_ratio}x | 1.3x | $(verdict "$startup_ratio" 1.3) |"
+  echo "| Start-up with a full history.csv (10,000 games) against none | $startup_full_history ms vs $startup_no_history ms | within noise | |"
   echo "| Game's own work per frame, full load | $own_us us of CPU ($(awk -v ns="$own_full_wall_ns" 'BEGIN { printf "%.1f", ns / 1000 }') us wall) | 50 us | $(verdict "$own_us" 50) |"
   echo "| Heap allocations per steady frame | full load $own_allocs, start screen $own_start_allocs | 0 | $(verdict "$own_allocs" 0) |"
   echo "| Whole frame, game binary, busiest reachable screen vs start screen | $frame_full ms vs $frame_start ms: ${frame_ratio}x | 1.5x | $(verdict "$frame_ratio" 1.5) |"

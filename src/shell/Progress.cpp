@@ -49,7 +49,9 @@ GameSummary Game::gameSummary() const {
   game.accuracy = playStats.accuracyPercent();
   game.pace = kNormalPace;
   game.category = gameState.category;
-  game.wordList = std::filesystem::path(wordFile).filename().string();
+  game.wordList = history.wordListName.empty()
+                      ? std::filesystem::path(wordFile).filename().string()
+                      : history.wordListName;
   game.missedKeys = playStats.missedKeysMostFirst();
   game.missedWords = playStats.missedWords;
   return game;

@@ -13,5 +13,8 @@ class ProgressHistory {
   void record(const GameSummary& game);
 
   std::string path = "history.csv";  // relative to the player's folder, as high.txt
+  // The list's name for the word_list column when it is not the file the
+  // game reads (a page plays the list its address names as words.txt).
+  std::string wordListName;
   std::int32_t gamesSaved = 0;       // lines appended this run
 };

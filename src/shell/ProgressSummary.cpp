@@ -16,13 +16,13 @@ std::vector<std::pair<std::string, std::int64_t>> keysMissedMost(
     const std::vector<GameSummary>& games, std::size_t lastGames) {
   std::vector<std::pair<std::string, std::int64_t>> keys;
   for (std::size_t i = firstOfLast(games, lastGames); i < games.size(); ++i) {
-    for (const auto& [key, count] : games[i].missedKeys) {
+    for (const auto& missed : games[i].missedKeys) {
       auto found = std::find_if(keys.begin(), keys.end(),
-                                [&](const auto& known) { return known.first == key; });
+                                [&](const auto& known) { return known.first == missed.first; });
       if (found == keys.end()) {
-        keys.emplace_back(key, count);
+        keys.emplace_back(missed.first, missed.second);
       } else {
-        found->second += count;
+        found->second += missed.second;
       }
     }
   }

@@ -78,6 +78,7 @@ struct BrowserGame {
   std::optional<Game> game;
   std::string keptHighScore;  // the save last written to the browser's storage
   std::int32_t keptGames = 0;  // games of history.csv written to the browser's storage
+  std::string listName;        // the list the address asked for, played as words.txt
   bool frameShown = false;
   bool restLoaded = false;  // pictures and sounds, in the frame after the first: see loadRestLate
 };
@@ -131,6 +132,7 @@ void startInBrowser(void* context) {
     return;
   }
   page.game.emplace(page.host, page.sounds);
+  page.game->history.wordListName = page.listName;
   readPicturesWhenFirstDrawn(true);
   if (const int status = page.game->startUp()) {
     endInBrowser(page, status);
@@ -150,7 +152,8 @@ int playInBrowser() {
   }
   // Never freed: the page's loop uses it until the page closes.
   auto* page = new BrowserGame;
-  preparePageFiles(asked.value_or(kDefaultWordListName), startInBrowser, page);
+  page->listName = asked.value_or(kDefaultWordListName);
+  preparePageFiles(page->listName, startInBrowser, page);
   return 0;
 }
 #endif

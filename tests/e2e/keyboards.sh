@@ -204,7 +204,7 @@ accented_word_falls_tile_by_tile() {
   local old=$CASE_DIR/old-pictures picture
   make_workdir "$old"
   write_words "$old" 'ÉTÉ'
-  for picture in $(grep -o '"images/[a-z]*\.tga", FileKind::optionalPicture' "$E2E_ROOT/src/base/GameFiles.cpp" | cut -d'"' -f2); do
+  for picture in $(grep -o '"images/[a-z0-9_]*\.tga", FileKind::optionalPicture' "$E2E_ROOT/src/base/GameFiles.cpp" | cut -d'"' -f2); do
     rm "$old/$picture"
   done
   [ ! -e "$old/images/eacute.tga" ] || fail "the old picture folder still has eacute.tga"
