@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/HistoryAppend.h"
+#include "platform/HistoryLines.h"
 #include "platform/RecordFile.h"
 
 namespace {
@@ -87,31 +88,6 @@ bool readAt(int fd, off_t from, std::string& text) {
     done += static_cast<std::size_t>(n);
   }
   return true;
-}
-
-// The non-empty lines after the first: the first is the header, or, in a
-// tail read from the middle of a file, a part of a line.
-std::vector<std::string_view> linesAfterTheFirst(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = text.find('\n');
-  while (start != std::string_view::npos && start + 1 < text.size()) {
-    const std::size_t end = text.find('\n', start + 1);
-    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-    if (stop > start + 1) lines.push_back(text.substr(start + 1, stop - start - 1));
-    start = end;
-  }
-  return lines;
-}
-
-std::string trimmedContent(const std::string& header, const std::vector<std::string_view>& lines,
-                           std::size_t maxGames) {
-  std::string content = header + "\n";
-  const std::size_t first = lines.size() > maxGames ? lines.size() - maxGames : 0;
-  for (std::size_t i = first; i < lines.size(); ++i) {
-    content.append(lines[i]);
-    content += '\n';
-  }
-  return content;
 }
 
 bool writeAll(int fd, const std::string& content) {
