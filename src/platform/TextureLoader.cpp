@@ -149,3 +149,9 @@ TextureId loadTgaTexture(const std::string& path, std::int32_t* outWidth, std::i
   if (outHeight) *outHeight = image.height;
   return texture;
 }
+
+TextureId loadOptionalTgaTexture(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return 0;
+  return loadTgaTexture(path, nullptr, nullptr);
+}

@@ -10,6 +10,10 @@
 // pair for a series of images ends up with the size of the last one loaded.
 TextureId loadTgaTexture(const std::string& path, std::int32_t* outWidth, std::int32_t* outHeight);
 
+// A picture that folders made before it lack: 0, with no message, when the
+// file is not there; otherwise loaded (and reported when broken) as any.
+TextureId loadOptionalTgaTexture(const std::string& path);
+
 // Off (the default): each picture is read and uploaded as it is loaded. On:
 // a picture whose size is asked for has only its header read then, enough
 // for its size and for the faults that make it unusable; one loaded for its

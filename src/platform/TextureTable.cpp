@@ -2,7 +2,6 @@
 #include "platform/TextureTable.h"
 
 #include <array>
-#include <filesystem>
 #include <system_error>
 #include <utility>
 
@@ -67,9 +66,7 @@ void fillTextureTable(TextureTable& table) {
   // shows white like any character without a tile. A tile that is there but
   // broken is reported as any picture is.
   for (std::size_t i = 0; i < kAccentedCapitalCount; ++i) {
-    const char* path = gameFilePath(nthFile(GameFileId::letterAGrave, i));
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) continue;
-    table[kAccentedCapitals[i]] = loadTgaTexture(path, nullptr, nullptr);
+    const TextureId tile = loadOptionalTgaTexture(gameFilePath(nthFile(GameFileId::letterAGrave, i)));
+    if (tile != 0) table[kAccentedCapitals[i]] = tile;
   }
 }

@@ -2,8 +2,6 @@
 // the start screen, or Right, to game over, the next Right or Escape.
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/LocalTime.h"
 #include "shell/Game.h"
@@ -13,14 +11,6 @@ namespace {
 
 // The one pace the game has.
 constexpr const char* kNormalPace = "normal";
-
-// The history as it is on the disk now; nothing when there is none yet or
-// it cannot be read (the page then shows what it has).
-std::string historyBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::string();
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
@@ -64,7 +54,8 @@ void Game::toggleProgressPage() {
     page.open = false;
     return;
   }
-  std::vector<GameSummary> games = readHistory(historyBytes(history.path)).games;
+  // A history that cannot be read shows as none: the page shows what it has.
+  std::vector<GameSummary> games = readHistory(readHistoryFile(history.path).bytes).games;
   // The game in play is the latest, once anything has been typed in it.
   if (playStats.counting && playStats.keystrokes > 0) games.push_back(gameSummary());
   page.view = progressViewOf(games);

@@ -5,6 +5,16 @@
 
 #include "data/HistoryFile.h"
 
+// A history file as it is on the disk now.
+struct HistoryFileRead {
+  enum class Outcome { read, missing, unreadable };
+  Outcome outcome = Outcome::missing;
+  std::string bytes;  // the whole file, when read
+  std::string why;    // when unreadable: the reason, for standard error
+};
+// Reads the whole file; one that is not there is a history with no games yet.
+HistoryFileRead readHistoryFile(const std::string& path);
+
 class ProgressHistory {
  public:
   // Appends the game's line. A history that cannot be written never stops

@@ -1,16 +1,11 @@
 #include "shell/ProgressReport.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
-#include <sys/stat.h>
 
+#include "shell/ProgressHistory.h"
 #include "shell/ProgressSummary.h"
 
 namespace {
@@ -39,7 +34,7 @@ double averageSpeed(const std::vector<GameSummary>& games, std::size_t from, std
 }
 
 void addLastGames(std::ostringstream& out, const std::vector<GameSummary>& games) {
-  const std::size_t from = games.size() > kStretch ? games.size() - kStretch : 0;
+  const std::size_t from = firstOfLast(games, kStretch);
   out << "Last " << games.size() - from << (games.size() - from == 1 ? " game" : " games")
       << ", newest last:\n";
   for (std::size_t i = from; i < games.size(); ++i) {
@@ -62,7 +57,7 @@ void addBestSpeed(std::ostringstream& out, const std::vector<GameSummary>& games
 
 void addTrend(std::ostringstream& out, const std::vector<GameSummary>& games) {
   const std::size_t n = games.size();
-  const std::size_t lastFrom = n > kStretch ? n - kStretch : 0;
+  const std::size_t lastFrom = firstOfLast(games, kStretch);
   const double last = averageSpeed(games, lastFrom, n);
   out << "Average speed of the last " << n - lastFrom << (n - lastFrom == 1 ? " game: " : " games: ")
       << oneDecimal(last) << " WPM";
@@ -108,22 +103,11 @@ std::string progressReport(const HistoryReading& history, const std::string& sho
 }
 
 int reportProgress(const std::string& path, std::ostream& out, std::ostream& err) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
-    out << progressReport(HistoryReading(), path);
-    return 0;
-  }
-  // A folder opens as a stream on Linux and reads as nothing.
-  const bool folder = S_ISDIR(info.st_mode);
-  std::ifstream in;
-  if (!folder) in.open(path, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (folder || !in.is_open() || in.bad()) {
-    const char* why = folder ? "it is a folder" : std::strerror(errno);
-    err << "vortle: cannot read the history " << path << ": " << why << "\n";
+  const HistoryFileRead read = readHistoryFile(path);
+  if (read.outcome == HistoryFileRead::Outcome::unreadable) {
+    err << "vortle: cannot read the history " << path << ": " << read.why << "\n";
     return 1;
   }
-  out << progressReport(readHistory(bytes), path);
+  out << progressReport(readHistory(read.bytes), path);
   return 0;
 }

@@ -6,11 +6,11 @@ namespace {
 
 constexpr const char* kSpaceKeyName = "Space";
 
+}  // namespace
+
 std::size_t firstOfLast(const std::vector<GameSummary>& games, std::size_t last) {
   return games.size() > last ? games.size() - last : 0;
 }
-
-}  // namespace
 
 std::vector<std::pair<std::string, std::int64_t>> keysMissedMost(
     const std::vector<GameSummary>& games, std::size_t lastGames) {

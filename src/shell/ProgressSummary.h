@@ -12,6 +12,9 @@
 // Games the keys missed most are counted over.
 constexpr std::size_t kMissedKeysGames = 10;
 
+// Where the last `last` games start among these.
+std::size_t firstOfLast(const std::vector<GameSummary>& games, std::size_t last);
+
 // The characters missed in the last `lastGames` games, added up, most first
 // (ties in the order first seen).
 std::vector<std::pair<std::string, std::int64_t>> keysMissedMost(

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "base/GameFiles.h"
 #include "base/Utf8.h"
@@ -70,13 +69,8 @@ constexpr const char* kWordBlock = "orange";
 constexpr std::int32_t kSecondsPerMinute = 60;
 constexpr double kWholeSpeedFrom = 100.0;  // a speed this high loses its decimal to fit
 
-// A picture of the page's that a folder made before it may lack: not loaded,
-// and no message, as the accented tiles.
-TextureId loadOptionalPicture(GameFileId id) {
-  std::error_code error;
-  if (!std::filesystem::exists(gameFilePath(id), error)) return 0;
-  return loadTgaTexture(gameFilePath(id), nullptr, nullptr);
-}
+// The page's pictures are ones that a folder made before the page lacks.
+TextureId loadOptionalPicture(GameFileId id) { return loadOptionalTgaTexture(gameFilePath(id)); }
 
 std::int32_t smallWidth(char c) { return c >= '0' && c <= '9' ? kDigitWidth : kDotWidth; }
 
@@ -225,8 +219,7 @@ void ProgressPage::drawWordsAway() {
   }
 }
 
-std::int32_t ProgressPage::drawSmallText(const char* text, std::int32_t x, std::int32_t y) {
-  const std::int32_t left = x;
+void ProgressPage::drawSmallText(const char* text, std::int32_t x, std::int32_t y) {
   for (const char* c = text; *c != '\0'; ++c) {
     const std::int32_t width = smallWidth(*c);
     if (*c >= '0' && *c <= '9') {
@@ -238,7 +231,6 @@ std::int32_t ProgressPage::drawSmallText(const char* text, std::int32_t x, std::
     }
     x += width;
   }
-  return x - left;
 }
 
 void ProgressPage::drawSmallCentred(const char* text, std::int32_t left, std::int32_t width,

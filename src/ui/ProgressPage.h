@@ -69,8 +69,8 @@ class ProgressPage {
   void drawChart();
   void drawMissedKeys();
   void drawWordsAway();
-  // Small digits (and . and :) of text, from x; returns the width drawn.
-  std::int32_t drawSmallText(const char* text, std::int32_t x, std::int32_t y);
+  // Small digits (and . and :) of text, from x.
+  void drawSmallText(const char* text, std::int32_t x, std::int32_t y);
   void drawSmallCentred(const char* text, std::int32_t left, std::int32_t width, std::int32_t y);
   void drawSmallRightAligned(const char* text, std::int32_t right, std::int32_t y);
 };
