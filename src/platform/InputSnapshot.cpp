@@ -123,7 +123,8 @@ void InputSnapshot::handleKeyDown(std::int32_t scancode, std::int32_t keyCode, b
   pressOrder_.keyDown(scancode, repeat, mayType, !isModifier(keyCode), due());
 }
 
-void InputSnapshot::handleText(const std::string& text) { pressOrder_.text(text, due());
+void InputSnapshot::handleText(const std::string& text) {
+  pressOrder_.text(text, due());
 }
 
 void InputSnapshot::handleKeyUp(std::int32_t scancode, std::int32_t keyCode, bool shiftHeld) {

@@ -32,8 +32,7 @@ std::string localTimestamp(std::time_t moment) {
   const long minutes = std::labs(offset) / kSecondsPerMinute;
   char text[80];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld",
-                local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                local.tm_min, local.tm_sec, sign, minutes / kMinutesPerHour,
-                minutes % kMinutesPerHour);
+                local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                local.tm_sec, sign, minutes / kMinutesPerHour, minutes % kMinutesPerHour);
   return text;
 }

@@ -5,11 +5,15 @@
 namespace {
 
 // Return and Backspace stay keys whatever text a system might send with them.
-bool keepsItsKey(std::int32_t slot) { return slot == '\r' || slot == '\b'; }
+bool keepsItsKey(std::int32_t slot) {
+  return slot == '\r' || slot == '\b';
+}
 
 }  // namespace
 
-PressOrder::PressOrder() { pending_.reserve(kRoom); }
+PressOrder::PressOrder() {
+  pending_.reserve(kRoom);
+}
 
 PressOrder::PendingKey* PressOrder::heldKey(std::int32_t scancode) {
   for (PendingKey& key : pending_) {
@@ -114,7 +118,9 @@ void PressOrder::forgetHeldKeys(DueReleases due) {
   handOutReady(due);
 }
 
-void PressOrder::endFrame() { lateTextRelease_ = -1; }
+void PressOrder::endFrame() {
+  lateTextRelease_ = -1;
+}
 
 void PressOrder::handOut(PendingKey& key, DueReleases due) {
   KeyRelease& release = key.release;

@@ -56,12 +56,12 @@ class PressOrder {
 
  private:
   struct PendingKey {
-    std::uint64_t order;       // press number, to find it again after erasures
-    std::int32_t scancode;     // -1 for text with no key
-    bool mayType;              // holds back later keys while it is down
-    bool released;             // came up; types in its turn
-    bool wasTextKey;           // the latest key down when it came up
-    KeyRelease release;        // what it types
+    std::uint64_t order;    // press number, to find it again after erasures
+    std::int32_t scancode;  // -1 for text with no key
+    bool mayType;           // holds back later keys while it is down
+    bool released;          // came up; types in its turn
+    bool wasTextKey;        // the latest key down when it came up
+    KeyRelease release;     // what it types
   };
 
   PendingKey* heldKey(std::int32_t scancode);

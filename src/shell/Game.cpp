@@ -145,8 +145,7 @@ void Game::handleGameKeys() {
   if (input->wentDown(kScancodeTab)) toggleProgressPage();
   const bool rightDown = steeringKeyDown(kScancodeRight);
   // Under the progress page the words cannot be seen: Left waits for it to close.
-  const bool leftSteers =
-      !rightDown && !progressPage->open && steeringKeyDown(kScancodeLeft);
+  const bool leftSteers = !rightDown && !progressPage->open && steeringKeyDown(kScancodeLeft);
   if (rightDown) {
     startNewGame();
   } else if (leftSteers) {

@@ -9,7 +9,9 @@ namespace {
 constexpr double kCharactersPerWord = 5.0;
 constexpr double kSecondsPerMinute = 60.0;
 
-bool isFalling(const TextBlock& word) { return word.moving && !word.isDead; }
+bool isFalling(const TextBlock& word) {
+  return word.moving && !word.isDead;
+}
 
 bool startsWith(const std::string& text, const std::string& start) {
   return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;

@@ -39,9 +39,8 @@ GameSummary Game::gameSummary() const {
   game.accuracy = playStats.accuracyPercent();
   game.pace = kNormalPace;
   game.category = gameState.category;
-  game.wordList = history.wordListName.empty()
-                      ? std::filesystem::path(wordFile).filename().string()
-                      : history.wordListName;
+  game.wordList = history.wordListName.empty() ? std::filesystem::path(wordFile).filename().string()
+                                               : history.wordListName;
   game.missedKeys = playStats.missedKeysMostFirst();
   game.missedWords = playStats.missedWords;
   return game;

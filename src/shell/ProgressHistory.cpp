@@ -17,8 +17,8 @@ void ProgressHistory::record(const GameSummary& game) {
     gamesSaved += 1;
     return;
   }
-  std::cerr << "vortle: the progress of this game was not saved to " << path << ": "
-            << result.why << '\n';
+  std::cerr << "vortle: the progress of this game was not saved to " << path << ": " << result.why
+            << '\n';
 }
 
 HistoryFileRead readHistoryFile(const std::string& path) {

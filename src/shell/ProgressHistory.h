@@ -26,5 +26,5 @@ class ProgressHistory {
   // The list's name for the word_list column when it is not the file the
   // game reads (a page plays the list its address names as words.txt).
   std::string wordListName;
-  std::int32_t gamesSaved = 0;       // lines appended this run
+  std::int32_t gamesSaved = 0;  // lines appended this run
 };

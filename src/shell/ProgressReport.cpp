@@ -24,7 +24,8 @@ std::string oneDecimal(double value) {
 std::string shownDate(const std::string& ended) {
   constexpr std::size_t kDateLength = 10, kMinuteEnd = 16;
   if (ended.size() < kMinuteEnd) return ended;
-  return ended.substr(0, kDateLength) + " " + ended.substr(kDateLength + 1, kMinuteEnd - kDateLength - 1);
+  return ended.substr(0, kDateLength) + " " +
+         ended.substr(kDateLength + 1, kMinuteEnd - kDateLength - 1);
 }
 
 double averageSpeed(const std::vector<GameSummary>& games, std::size_t from, std::size_t to) {
@@ -59,8 +60,8 @@ void addTrend(std::ostringstream& out, const std::vector<GameSummary>& games) {
   const std::size_t n = games.size();
   const std::size_t lastFrom = firstOfLast(games, kStretch);
   const double last = averageSpeed(games, lastFrom, n);
-  out << "Average speed of the last " << n - lastFrom << (n - lastFrom == 1 ? " game: " : " games: ")
-      << oneDecimal(last) << " WPM";
+  out << "Average speed of the last " << n - lastFrom
+      << (n - lastFrom == 1 ? " game: " : " games: ") << oneDecimal(last) << " WPM";
   if (lastFrom == 0) {
     out << "\n";
     return;

@@ -70,9 +70,13 @@ constexpr std::int32_t kSecondsPerMinute = 60;
 constexpr double kWholeSpeedFrom = 100.0;  // a speed this high loses its decimal to fit
 
 // The page's pictures are ones that a folder made before the page lacks.
-TextureId loadOptionalPicture(GameFileId id) { return loadOptionalTgaTexture(gameFilePath(id)); }
+TextureId loadOptionalPicture(GameFileId id) {
+  return loadOptionalTgaTexture(gameFilePath(id));
+}
 
-std::int32_t smallWidth(char c) { return c >= '0' && c <= '9' ? kDigitWidth : kDotWidth; }
+std::int32_t smallWidth(char c) {
+  return c >= '0' && c <= '9' ? kDigitWidth : kDotWidth;
+}
 
 std::int32_t smallTextWidth(const char* text) {
   std::int32_t width = 0;
@@ -172,8 +176,8 @@ void ProgressPage::drawChart() {
   const std::int32_t labelAbove = bestY - kBestLabelHeight - 1;
   const std::int32_t labelY =
       labelAbove < kChartBottom - kChartHeight ? bestY + kBestLineHeight + 1 : labelAbove;
-  drawTexturedRect(bestLabel, kPageX + kChartLeft + kChartWidth - kBestLabelWidth,
-                   kPageY + labelY, kBestLabelWidth, kBestLabelHeight);
+  drawTexturedRect(bestLabel, kPageX + kChartLeft + kChartWidth - kBestLabelWidth, kPageY + labelY,
+                   kBestLabelWidth, kBestLabelHeight);
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", top);
   drawSmallRightAligned(text, kScaleRight, kScaleTopY);
@@ -210,8 +214,8 @@ void ProgressPage::drawWordsAway() {
     std::size_t at = 0;
     for (std::int32_t i = 0; i < tiles; ++i) {
       const std::size_t length = characterLength(word, at);
-      drawTexturedRect(lookup(glyphs, glyphKey(word.substr(at, length))), kPageX + x, y,
-                       kTileWidth, kTileHeight);
+      drawTexturedRect(lookup(glyphs, glyphKey(word.substr(at, length))), kPageX + x, y, kTileWidth,
+                       kTileHeight);
       at += length;
       x += kTileWidth;
     }
@@ -227,7 +231,8 @@ void ProgressPage::drawSmallText(const char* text, std::int32_t x, std::int32_t 
                        kDigitHeight);
     } else {
       drawTexturedRect(dot, kPageX + x, kPageY + y, width, kDigitHeight);
-      if (*c == ':') drawTexturedRect(dot, kPageX + x, kPageY + y - kColonRise, width, kDigitHeight);
+      if (*c == ':')
+        drawTexturedRect(dot, kPageX + x, kPageY + y - kColonRise, width, kDigitHeight);
     }
     x += width;
   }

@@ -36,8 +36,8 @@ struct ProgressView {
   double seconds = 0.0;
   std::int32_t wordsTyped = 0;
   std::int32_t wordsLanded = 0;
-  std::vector<ProgressBar> chart;  // the last games, oldest first
-  double bestWpm = 0.0;            // over every game read
+  std::vector<ProgressBar> chart;          // the last games, oldest first
+  double bestWpm = 0.0;                    // over every game read
   std::vector<MissedKeyShown> missedKeys;  // most first, at most kKeysShown
   std::vector<std::string> wordsAway;      // the latest game's landed words
 };
@@ -54,8 +54,8 @@ class ProgressPage {
   bool open = false;  // Tab shows it; words and explosions are hidden under it
   ProgressView view;  // what it shows, set as it opens
 
-  TextureId page = 0;       // "images/progress.tga"; 0 when the folder lacks it
-  TextureId emptyPage = 0;  // "images/progress_empty.tga", for no history yet
+  TextureId page = 0;                  // "images/progress.tga"; 0 when the folder lacks it
+  TextureId emptyPage = 0;             // "images/progress_empty.tga", for no history yet
   std::array<TextureId, 10> digits{};  // "images/progress_digit_N.tga"
   TextureId dot = 0;                   // "images/progress_digit_dot.tga"
   // "images/progress_bar_95.tga", _85, _70, _low: by the game's accuracy
