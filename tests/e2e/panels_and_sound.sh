@@ -216,8 +216,13 @@ sounds() {
   # The next word may be counted before the score bar is read.
   wait_until 15 "the typed word to score (score 3, typed 1)" score_bar_matches '^3 0 [0-9]+ 1$'
   check_destruction "$rec" "$t" typed
-  # Read before typing: the word may blow up before typing has returned.
-  t=$(audio_offset "$rec")
+  # Read before typing: the word may blow up before typing has returned. Not
+  # before the typed word's own sounds are past, though: the recording can
+  # lag the game (under wine on a busy machine it does), and CAT's explosion
+  # would then be heard as VORTLE's. VORTLE waits for the next word, which
+  # comes seconds later.
+  t=$(awk -v now="$(audio_offset "$rec")" -v typed="$DESTRUCTION_AT" \
+    'BEGIN { after = typed + 2.5; print (now > after ? now : after) }')
   type_word vortle
   wait_until 15 "VORTLE to cost half of CAT (score 2, typed 1)" score_bar_matches '^2 0 [0-9]+ 1$'
   check_destruction "$rec" "$t" special
