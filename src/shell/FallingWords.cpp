@@ -22,6 +22,9 @@ void Game::updateFallingWords() {
   for (std::size_t i = 0; i < fallingWords.size(); ++i) {
     TextBlock& word = fallingWords[i];
     const bool wasFalling = word.moving;
+    // Every falling word takes the pace of the moment: at speeds of their own
+    // a later word would catch an earlier one and stop on it in the air.
+    word.speedY = pace.now.fallSpeed;
     if (!word.isDead) word.update(motionSeconds());
     if (word.moving) {
       showGetReady = false;

@@ -45,6 +45,7 @@ int Game::startUp() {
   }
   wordList.readWordList(in);
   in.close();
+  preparePace();
 
   const char* highScoreFile = gameFilePath(GameFileId::highScore);
   if (!openTextFile(in, highScoreFile)) {
@@ -159,6 +160,7 @@ void Game::updateGame() {
   if (!gameState.helpOpen) playStats.addPlayTime(motionSeconds());
   inputLine->text = typedText;
   inputLine->cursor.advance(kCursorStep);
+  applyPace();
   spawnStep();
   for (Hit& hit : hits) hit.animate(motionSeconds());
   updateFallingWords();

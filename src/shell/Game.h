@@ -17,6 +17,7 @@
 #include "platform/InputSnapshot.h"
 #include "platform/TextureTable.h"
 #include "shell/BestScoreSave.h"
+#include "shell/Pace.h"
 #include "shell/PlayStats.h"
 #include "shell/ProgressHistory.h"
 #include "shell/ScoreTally.h"
@@ -63,6 +64,8 @@ class Game {
   // a tap that a long frame swallowed whole still steers.
   bool steeringKeyDown(int scancode) const;
   void updateGame();
+  // The pace's demand for this frame: the spawn gap and the fall speed.
+  void applyPace();
   void spawnStep();
   void updateFallingWords();
   void checkGameOver();
@@ -78,6 +81,9 @@ class Game {
   // Tab: the progress page opens over the play area, pausing a game in
   // play, or closes.
   void toggleProgressPage();
+  // Adaptive starts from the player's recent games in the history and
+  // measures words by the list in play.
+  void preparePace();
 
   // --- game flow ---
   void startNewGame();
@@ -118,6 +124,7 @@ class Game {
   std::optional<ProgressPage> progressPage;
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
+  Pace pace;                   // how fast words fall and how often they come
   std::int32_t spawnRoll = 0;  // 1..1001, drawn every updating frame
 
   std::vector<TextBlock> fallingWords;  // spawn order, at most kMaxWords

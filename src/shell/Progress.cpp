@@ -7,13 +7,6 @@
 #include "shell/Game.h"
 #include "shell/ProgressSummary.h"
 
-namespace {
-
-// The one pace the game has.
-constexpr const char* kNormalPace = "normal";
-
-}  // namespace
-
 void Game::startCountedGame() {
   finishCountedGame();
   playStats.start();
@@ -37,7 +30,7 @@ GameSummary Game::gameSummary() const {
   game.characters = playStats.charactersRight;
   game.wpm = playStats.wordsPerMinute();
   game.accuracy = playStats.accuracyPercent();
-  game.pace = kNormalPace;
+  game.pace = paceName(pace.kind);
   game.category = gameState.category;
   game.wordList = history.wordListName.empty() ? std::filesystem::path(wordFile).filename().string()
                                                : history.wordListName;
@@ -61,3 +54,4 @@ void Game::toggleProgressPage() {
   page.open = true;
   if (!gameOver) paused = true;
 }
+

@@ -12,6 +12,14 @@ std::size_t firstOfLast(const std::vector<GameSummary>& games, std::size_t last)
   return games.size() > last ? games.size() - last : 0;
 }
 
+double recentWordsPerMinute(const std::vector<GameSummary>& games, std::size_t lastGames) {
+  const std::size_t first = firstOfLast(games, lastGames);
+  if (first == games.size()) return 0.0;
+  double sum = 0.0;
+  for (std::size_t i = first; i < games.size(); ++i) sum += games[i].wpm;
+  return sum / static_cast<double>(games.size() - first);
+}
+
 std::vector<std::pair<std::string, std::int64_t>> keysMissedMost(
     const std::vector<GameSummary>& games, std::size_t lastGames) {
   std::vector<std::pair<std::string, std::int64_t>> keys;

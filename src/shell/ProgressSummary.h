@@ -20,5 +20,8 @@ std::size_t firstOfLast(const std::vector<GameSummary>& games, std::size_t last)
 std::vector<std::pair<std::string, std::int64_t>> keysMissedMost(
     const std::vector<GameSummary>& games, std::size_t lastGames);
 
+// The mean speed of the last `lastGames` games, words a minute; 0 with none.
+double recentWordsPerMinute(const std::vector<GameSummary>& games, std::size_t lastGames);
+
 // The page's content for these games, oldest first; the last is the latest.
 ProgressView progressViewOf(const std::vector<GameSummary>& games);

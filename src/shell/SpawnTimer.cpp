@@ -2,10 +2,13 @@
 #include "shell/SpawnTimer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
 constexpr std::int64_t kMsPerSecond = 1000;
+// A gap rounded to whole counted seconds is off by at most half of one.
+constexpr double kMostCarried = 0.5;
 }  // namespace
 
 void SpawnTimer::start(std::uint32_t ticksMs) {
@@ -14,6 +17,18 @@ void SpawnTimer::start(std::uint32_t ticksMs) {
   spawnCounter = 0;
   restartSpawnCounter = false;
   highestSecond = INT32_MIN;
+  carriedSeconds = 0.0;
+  secondsToNextAttempt = kSecondsPerAttempt;
+}
+
+void SpawnTimer::markAttempt() {
+  restartSpawnCounter = true;
+  // Decided now, on a counted second: a gap the pace changes in between
+  // cannot bring a word between two counted seconds.
+  const double wanted = secondsPerAttempt - carriedSeconds;
+  secondsToNextAttempt = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(wanted)));
+  // Gaps under a second cannot be had: what they would owe is not kept.
+  carriedSeconds = std::clamp(secondsToNextAttempt - wanted, -kMostCarried, kMostCarried);
 }
 
 void SpawnTimer::step(std::uint32_t ticksMs, float frameSeconds) {

@@ -1,4 +1,5 @@
-// One word every five counted seconds of unpaused play.
+// Words on the pace's beat: every five counted seconds of unpaused play at
+// the normal pace.
 #include <cstdlib>
 
 #include "shell/Game.h"

@@ -103,3 +103,45 @@ TEST(SpawnTimer, AnAttemptRestartsTheCountAndLeavesTheSeconds) {
   EXPECT_EQ(timer.currentSecond, second);
   EXPECT_FALSE(timer.restartSpawnCounter);
 }
+
+// The counted seconds between attempts for a run of gaps the pace asks for,
+// each set just before the attempt it follows.
+std::vector<std::int32_t> attemptGaps(const std::vector<double>& asked) {
+  SpawnTimer timer;
+  timer.start(0);
+  std::vector<std::int32_t> gaps;
+  std::uint32_t tick = 0;
+  std::int32_t sinceLast = 0;
+  timer.step(tick, 0.0f);
+  for (double gap : asked) {
+    timer.secondsPerAttempt = gap;
+    timer.markAttempt();
+    timer.step(tick, 0.0f);
+    sinceLast = 0;
+    while (!timer.attemptDue()) {
+      tick += 1001;
+      timer.step(tick, 0.0f);
+      sinceLast += 1;
+    }
+    gaps.push_back(sinceLast);
+  }
+  return gaps;
+}
+
+TEST(SpawnTimer, AGapOfPartSecondsComesAsWholeCountedSecondsThatAverageIt) {
+  struct Case {
+    const char* name;
+    std::vector<double> asked;
+    std::vector<std::int32_t> counted;
+  } cases[] = {
+      {"normal", {5, 5, 5}, {5, 5, 5}},
+      {"gentle", {14, 14}, {14, 14}},
+      {"two and a half", {2.5, 2.5, 2.5, 2.5}, {3, 2, 3, 2}},
+      {"a third over one", {1.34, 1.34, 1.34, 1.34}, {1, 2, 1, 1}},
+      // Never two words in one counted second, however short the gap asked.
+      {"under a second", {0.3, 0.3}, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(attemptGaps(c.asked), c.counted) << c.name;
+  }
+}
