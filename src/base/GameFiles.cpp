@@ -158,6 +158,9 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/progress_bar_low.tga", FileKind::optionalPicture, 12, 140},
     {"images/progress_best_line.tga", FileKind::optionalPicture, 420, 3},
     {"images/progress_best_label.tga", FileKind::optionalPicture, 40, 14},
+    {"images/pace_gentle.tga", FileKind::optionalPicture, 260, 18},
+    {"images/pace_rising.tga", FileKind::optionalPicture, 260, 18},
+    {"images/pace_adaptive.tga", FileKind::optionalPicture, 260, 18},
 }};
 
 namespace {

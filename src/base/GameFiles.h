@@ -191,10 +191,14 @@ enum class GameFileId : std::size_t {
   progressBarLow,
   progressBestLine,
   progressBestLabel,
+  // The badge under the status picture naming a pace other than normal.
+  paceGentleBadge,
+  paceRisingBadge,
+  paceAdaptiveBadge,
 };
 
 constexpr std::size_t kGameFileCount =
-    static_cast<std::size_t>(GameFileId::progressBestLabel) + 1;
+    static_cast<std::size_t>(GameFileId::paceAdaptiveBadge) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 

@@ -13,9 +13,11 @@ constexpr const char* kCheckWords = "--check-words";
 constexpr const char* kProgress = "--progress";
 constexpr const char* kScale = "--scale";
 constexpr const char* kWords = "--words";
+constexpr const char* kPace = "--pace";
 constexpr const char* kUsage =
-    "usage: vortle [--scale N|auto | --fullscreen | --words FILE | --help | --version | "
-    "--check-words [FILE] | --progress [FILE]]";
+    "usage: vortle [--scale N|auto | --fullscreen | --words FILE | "
+    "--pace gentle|normal|rising|adaptive | --help | --version | --check-words [FILE] | "
+    "--progress [FILE]]";
 
 // The value of --scale: a whole factor of 1 to 4, or auto. False for anything else.
 bool readScale(const std::string& value, WindowMode& window) {
@@ -73,6 +75,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool progress = false;
   bool scaled = false;
   bool wordsChosen = false;
+  bool paceChosen = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     bool valueInline = false;  // the option's value came as --name=VALUE
@@ -130,6 +133,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       line.playWordsFile = value;
+    } else if (isOption(arg, kPace, valueInline, value)) {
+      if (paceChosen) {
+        line.refusal = "--pace is given twice";
+        break;
+      }
+      paceChosen = true;
+      if (!valueInline) value = i + 1 < args.size() ? args[++i] : std::string();
+      const std::optional<PaceKind> pace = paceNamed(value);
+      if (!pace) {
+        line.refusal = "--pace takes gentle, normal, rising or adaptive, not '" + value + "'";
+        break;
+      }
+      line.pace = *pace;
     } else if (arg == "--fullscreen") {
       if (line.window.fullscreen) {
         line.refusal = "--fullscreen is given twice";
@@ -183,6 +199,10 @@ std::string helpText() {
          "  --words FILE          play the words of FILE instead of words.txt, such as\n"
          "                        a list in another language (words-fr.txt, words-de.txt,\n"
          "                        words-es.txt)\n"
+         "  --pace PACE           how the words come: normal (as always), gentle (slow\n"
+         "                        and steady, for beginners), rising (faster and more\n"
+         "                        often as the game goes on) or adaptive (a little above\n"
+         "                        your own speed, starting from your recent games)\n"
          "  --check-words [FILE]  check a word list (words.txt when no FILE is given)\n"
          "                        and report, by line, whatever would surprise a player;\n"
          "                        exit status 0 when it plays as intended, 1 otherwise\n"

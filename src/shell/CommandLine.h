@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/WindowMode.h"
+#include "shell/Pace.h"
 
 struct CommandLine {
   enum class Action {
@@ -26,6 +27,8 @@ struct CommandLine {
   // The list the game plays: words.txt of the working folder unless --words
   // names another (relative to the working folder, like words.txt).
   std::string playWordsFile = "words.txt";
+  // How the game pushes: normal unless --pace says otherwise.
+  PaceKind pace = PaceKind::normal;
   // The window to play in: 800 x 600 unless --scale or --fullscreen says otherwise.
   WindowMode window;
   // Why the arguments were refused, for the usage line.

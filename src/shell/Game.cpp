@@ -89,6 +89,7 @@ int Game::startUp() {
   inputLine.emplace(typedText, textureTable);
   panel.emplace(*input, gameState);
   progressPage.emplace(textureTable);
+  paceBadge.emplace(paceBadgePicture(pace.kind));
 
   spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);
@@ -176,6 +177,7 @@ void Game::drawScene() {
   clearScreen();
   drawTexturedRect(statusImage(), kStatusX, kStatusY, statusWidth, statusHeight);
   panel->draw();
+  paceBadge->draw();
   const bool helpOpen = gameState.helpOpen;
   if (paused && onStartScreen && !helpOpen) {
     drawTexturedRect(beginImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);

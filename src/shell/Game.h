@@ -24,6 +24,7 @@
 #include "shell/SoundCues.h"
 #include "shell/SpawnTimer.h"
 #include "ui/MenuPanel.h"
+#include "ui/PaceBadge.h"
 #include "ui/ProgressPage.h"
 #include "ui/ScoreBar.h"
 
@@ -36,6 +37,9 @@ constexpr std::size_t kMaxTypedLength = 32;
 // a word hundreds of pixels at once, below the window or through the pile;
 // 10 px a step is well under a word's 25 px height.
 constexpr float kLongestMotionSeconds = 0.1f;
+
+// The picture of the badge that names the pace; none for normal.
+std::optional<GameFileId> paceBadgePicture(PaceKind kind);
 
 class Game {
  public:
@@ -122,6 +126,7 @@ class Game {
   std::optional<InputLine> inputLine;
   std::optional<MenuPanel> panel;
   std::optional<ProgressPage> progressPage;
+  std::optional<PaceBadge> paceBadge;
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
   Pace pace;                   // how fast words fall and how often they come

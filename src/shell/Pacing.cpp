@@ -22,6 +22,20 @@ double meanCharacters(const WordList& list) {
 
 }  // namespace
 
+std::optional<GameFileId> paceBadgePicture(PaceKind kind) {
+  switch (kind) {
+    case PaceKind::gentle:
+      return GameFileId::paceGentleBadge;
+    case PaceKind::rising:
+      return GameFileId::paceRisingBadge;
+    case PaceKind::adaptive:
+      return GameFileId::paceAdaptiveBadge;
+    case PaceKind::normal:
+      break;
+  }
+  return std::nullopt;
+}
+
 void Game::preparePace() {
   if (pace.kind != PaceKind::adaptive) return;
   pace.charactersPerWord = meanCharacters(wordList);

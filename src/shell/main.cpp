@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
 
   Game game(host, sounds);
   game.wordFile = line.playWordsFile;
+  game.pace.kind = line.pace;
   int status = game.startUp();
   if (status == 0) status = game.run();
   sounds.system.close();

@@ -164,3 +164,33 @@ TEST(CommandLine, WordsChoosesTheListToPlay) {
   }
   EXPECT_NE(std::string::npos, helpText().find("--words FILE"));
 }
+
+TEST(CommandLine, PaceChoosesHowTheWordsCome) {
+  struct PaceCase {
+    std::vector<std::string> args;
+    PaceKind pace;
+  } cases[] = {
+      {{}, PaceKind::normal},
+      {{"--pace", "gentle"}, PaceKind::gentle},
+      {{"--pace=rising", "--scale", "2"}, PaceKind::rising},
+      {{"--words", "fr.txt", "--pace", "adaptive"}, PaceKind::adaptive},
+      {{"--pace", "normal"}, PaceKind::normal},
+  };
+  for (const PaceCase& c : cases) {
+    const CommandLine line = parseCommandLine(c.args);
+    EXPECT_EQ(Action::play, line.action) << line.refusal;
+    EXPECT_EQ(c.pace, line.pace) << line.refusal;
+  }
+  const std::vector<std::vector<std::string>> refused = {
+      {"--pace", "fast"}, {"--pace"},          {"--pace="},
+      {"--pace", ""},     {"--pace", "Gentle"}, {"--pace", "gentle", "--pace", "rising"}};
+  for (const auto& args : refused) {
+    const CommandLine line = parseCommandLine(args);
+    EXPECT_EQ(Action::refuse, line.action) << args.size();
+    EXPECT_NE(std::string::npos, usageLine(line).find("--pace")) << usageLine(line);
+  }
+  EXPECT_NE(std::string::npos, usageLine(parseCommandLine({"--pace", "fast"})).find("not 'fast'"));
+  for (const char* name : {"--pace PACE", "gentle", "rising", "adaptive"}) {
+    EXPECT_NE(std::string::npos, helpText().find(name)) << name;
+  }
+}

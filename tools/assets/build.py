@@ -1,11 +1,11 @@
 """Writes the whole asset set: images/, sounds/, words.txt and the desktop icon."""
 import pathlib
 
-from . import (cursor, effects, explosion, furniture, icon, languages, menu, music, pages,
-               progress, scorebar, screens, sky, tga, tiles, words)
+from . import (cursor, effects, explosion, furniture, icon, languages, menu, music, pace,
+               pages, progress, scorebar, screens, sky, tga, tiles, words)
 
 IMAGE_MAKERS = [tiles, explosion, cursor, sky, furniture, menu, pages, screens, scorebar,
-                progress]
+                progress, pace]
 
 
 def all_pictures():
