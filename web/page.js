@@ -149,7 +149,20 @@ Module.vortlePage = (function () {
     });
   }
 
+  var paces = ['gentle', 'normal', 'rising', 'adaptive'];
+
   return {
+    // The address's ?pace= when it names one, else the one chosen last on
+    // this page, else normal.
+    chosenPace: function () {
+      var asked = new URLSearchParams(location.search).get('pace');
+      if (asked !== null) return asked;
+      var kept = null;
+      try {
+        kept = localStorage.getItem('vortle-pace');
+      } catch (error) {}
+      return paces.indexOf(kept) >= 0 ? kept : 'normal';
+    },
     prepareFiles: function (listName, ready) {
       var waiting = 2;
       var one = function () {

@@ -79,6 +79,7 @@ struct BrowserGame {
   std::string keptHighScore;  // the save last written to the browser's storage
   std::int32_t keptGames = 0;  // games of history.csv written to the browser's storage
   std::string listName;        // the list the address asked for, played as words.txt
+  PaceKind pace = PaceKind::normal;
   bool frameShown = false;
   bool restLoaded = false;  // pictures and sounds, in the frame after the first: see loadRestLate
 };
@@ -133,6 +134,7 @@ void startInBrowser(void* context) {
   }
   page.game.emplace(page.host, page.sounds);
   page.game->history.wordListName = page.listName;
+  page.game->pace.kind = page.pace;
   readPicturesWhenFirstDrawn(true);
   if (const int status = page.game->startUp()) {
     endInBrowser(page, status);
@@ -150,8 +152,18 @@ int playInBrowser() {
     tellPageGameEnded(kUsageStatus);
     return kUsageStatus;
   }
+  const std::string paceName = pagePace();
+  const std::optional<PaceKind> pace = paceNamed(paceName);
+  if (!pace) {
+    std::fputs(("vortle: the page's pace is gentle, normal, rising or adaptive, not '" + paceName +
+                "'\n").c_str(),
+               stdout);
+    tellPageGameEnded(kUsageStatus);
+    return kUsageStatus;
+  }
   // Never freed: the page's loop uses it until the page closes.
   auto* page = new BrowserGame;
+  page->pace = *pace;
   page->listName = asked.value_or(kDefaultWordListName);
   preparePageFiles(page->listName, startInBrowser, page);
   return 0;

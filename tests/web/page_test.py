@@ -219,6 +219,47 @@ def progress_page_and_history_in_the_browser(profile):
         site.close()
 
 
+def pace_in_the_browser(profile):
+    """?pace=gentle plays gentle: its badge is shown and its first word is
+    still near the top two seconds after it came, where a normal one would be
+    200 px down. A pace chosen on the bar is remembered across a reload."""
+    start = reference("start.png")
+    badge = (520, 501, 260, 18)
+    site = Site(SITE, QZX_LIST)
+    browser = Browser(profile)
+    try:
+        browser.open(site.url + "?words=qzx-list.txt&pace=gentle")
+        browser.wait_for_state("playing")
+        wait_until(30, "the gentle badge", lambda: not looks_like(browser.shot(), start, badge))
+        check(browser.js("return document.getElementById('pace').value") == "gentle",
+              "the bar shows %r" % browser.js("return document.getElementById('pace').value"))
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        playing = browser.shot()
+        wait_until(30, "the first word", lambda: not looks_like(browser.shot(), playing,
+                                                                (30, 0, 440, 40)))
+        below = (30, 120, 440, 340)
+        before = browser.shot()
+        time.sleep(2)
+        check(looks_like(browser.shot(), before, below),
+              "a word fell more than 120 px in two seconds at the gentle pace")
+        browser.js("var s = document.getElementById('pace'); s.value = 'rising';"
+                   "s.dispatchEvent(new Event('change'));")
+        wait_until(30, "the page to reload", lambda: "pace=" not in browser.js("return location.search"))
+        browser.wait_for_state("playing")
+        chosen = wait_until(20, "the bar's pace",
+                            lambda: browser.js("return document.getElementById('pace').value"))
+        check(chosen == "rising", "after a reload the bar shows %r" % chosen)
+        browser.driver.refresh()
+        browser.wait_for_state("playing")
+        kept = browser.js("return document.getElementById('pace').value")
+        check(kept == "rising", "the choice was not remembered: %r" % kept)
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
 def downloaded_progress(browser):
     """What the bar's progress link saves, followed as a player would click it."""
     return browser.driver.execute_async_script("""
@@ -545,6 +586,7 @@ pagelib.run_cases({
     "typed_word_scores_from_the_chosen_list": typed_word_scores_from_the_chosen_list,
     "overlapping_keys_type_as_pressed": overlapping_keys_type_as_pressed,
     "progress_page_and_history_in_the_browser": progress_page_and_history_in_the_browser,
+    "pace_in_the_browser": pace_in_the_browser,
     "refused_list_names_are_shown_refused": refused_list_names_are_shown_refused,
     "missing_list_stops_as_on_the_desktop": missing_list_stops_as_on_the_desktop,
     "new_best_is_kept_across_reload_and_restart": new_best_is_kept_across_reload_and_restart,

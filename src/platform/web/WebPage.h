@@ -8,6 +8,8 @@
 
 // The value of ?words= in the page's address; nothing when it has none.
 std::optional<std::string> pageWordsParameter();
+// The pace's name: the address's ?pace=, else the one last chosen on the page.
+std::string pagePace();
 
 // Fetches the word list named listName from the page's folder into
 // "words.txt" and brings "high.txt" in from the browser's storage (a best
