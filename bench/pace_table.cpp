@@ -26,7 +26,8 @@ int main() {
   std::printf("| pace | WPM | game | typed | score |\n|---|---:|---:|---:|---:|\n");
   for (PaceKind pace : kPaces) {
     for (double wpm : kSpeeds) {
-      const TypistGame game = playWithTypist(pace, wpm, kLimitSeconds, "", std::getenv("SEED") ? std::atoi(std::getenv("SEED")) : 1);
+      const TypistGame game = playWithTypist(
+          pace, wpm, kLimitSeconds, "", std::getenv("SEED") ? std::atoi(std::getenv("SEED")) : 1);
       std::printf("| %s | %.0f |", paceName(pace), wpm);
       printGameLength(game);
       std::printf(" %.0f %% (%d of %d) | %d |\n", 100.0 * game.typedShare(), game.typed,

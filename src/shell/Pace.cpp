@@ -127,8 +127,8 @@ double Pace::measuredWpm() const {
       charactersBySecond_[static_cast<std::size_t>(firstSecond) % charactersBySecond_.size()];
   const double played = std::max(playSeconds_ - firstSecond, 0.0);
   const double notPlayed = std::max(kWindowSeconds - played, 0.0);
-  const double words = (charactersRight_ - before) / kCharactersPerWpmWord +
-                       start * notPlayed / kSecondsPerMinute;
+  const double words =
+      (charactersRight_ - before) / kCharactersPerWpmWord + start * notPlayed / kSecondsPerMinute;
   return words / ((played + notPlayed) / kSecondsPerMinute);
 }
 

@@ -52,8 +52,8 @@ class Pace {
   // the last kWindowSeconds + 1 of them.
   std::array<double, kWindowSeconds + 1> charactersBySecond_{};
   std::array<int, kWindowSeconds + 1> landedBySecond_{};
-  int secondsSampled_ = 0;      // whole seconds of this game sampled so far
-  double playSeconds_ = 0.0;    // of the last update
+  int secondsSampled_ = 0;    // whole seconds of this game sampled so far
+  double playSeconds_ = 0.0;  // of the last update
   double charactersRight_ = 0.0;
   int wordsLanded_ = 0;
 };

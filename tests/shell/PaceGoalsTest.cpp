@@ -16,8 +16,8 @@ TEST(PaceGoals, GentleLetsASixWordAMinuteBeginnerTypeFourWordsInFive) {
   for (unsigned seed : kWordSeeds) {
     const TypistGame game = playWithTypist(PaceKind::gentle, 6, 5 * kMinute, "", seed);
     EXPECT_FALSE(game.ended) << "seed " << seed;
-    EXPECT_GE(game.typedShare(), 0.8) << "seed " << seed << ": " << game.typed << " of "
-                                      << game.typed + game.landed;
+    EXPECT_GE(game.typedShare(), 0.8)
+        << "seed " << seed << ": " << game.typed << " of " << game.typed + game.landed;
   }
 }
 
@@ -37,8 +37,8 @@ TEST(PaceGoals, AdaptiveGivesEveryTypistAGameOfThreeToEightMinutes) {
   for (unsigned seed : kWordSeeds) {
     for (double wpm : {5, 6, 10, 20, 40, 60, 80, 100, 120}) {
       const TypistGame game = playWithTypist(PaceKind::adaptive, wpm, 30 * kMinute, "", seed);
-      const std::string which = std::to_string(static_cast<int>(wpm)) + " WPM, seed " +
-                                std::to_string(seed);
+      const std::string which =
+          std::to_string(static_cast<int>(wpm)) + " WPM, seed " + std::to_string(seed);
       EXPECT_TRUE(game.ended) << which;
       EXPECT_GE(game.playSeconds, 3 * kMinute) << which;
       // A game ends only once some twenty words have landed: under about ten

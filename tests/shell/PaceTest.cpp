@@ -1,7 +1,7 @@
 // What each pace asks for, read straight from the pace.
-#include "shell/Pace.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/Pace.h"
 
 namespace {
 

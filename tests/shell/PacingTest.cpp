@@ -15,8 +15,8 @@ class PacingTest : public ::testing::Test {
  protected:
   void startUp(PaceKind pace, const std::string& history = std::string()) {
     writeGameFiles(dir.path, kWords, "0\nAAA");
-    for (GameFileId badge :
-         {GameFileId::paceGentleBadge, GameFileId::paceRisingBadge, GameFileId::paceAdaptiveBadge}) {
+    for (GameFileId badge : {GameFileId::paceGentleBadge, GameFileId::paceRisingBadge,
+                             GameFileId::paceAdaptiveBadge}) {
       writeTga(dir.path / gameFilePath(badge), 260, 18, 1, 2, 3);
     }
     if (!history.empty()) writeText(dir.path / "history.csv", history);

@@ -49,19 +49,23 @@ void pressKeyFor(const std::string& character) {
 }
 
 void pressBackspace() {
-  pushLayoutKeys({keyDown(kScancodeBackspace, SDLK_BACKSPACE), keyUp(kScancodeBackspace, SDLK_BACKSPACE)});
+  pushLayoutKeys(
+      {keyDown(kScancodeBackspace, SDLK_BACKSPACE), keyUp(kScancodeBackspace, SDLK_BACKSPACE)});
 }
 
 // A letter that is not the one due: the key beside it, as a slip would be.
 std::string slipFrom(const std::string& due) {
-  if (due.size() == 1 && due[0] >= 'A' && due[0] < 'Z') return std::string(1, static_cast<char>(due[0] + 1));
+  if (due.size() == 1 && due[0] >= 'A' && due[0] < 'Z')
+    return std::string(1, static_cast<char>(due[0] + 1));
   return "A";
 }
 
 }  // namespace
 
 SimulatedTypist::SimulatedTypist(double wpm, std::uint32_t seed)
-    : wordsPerMinute(wpm), secondsPerKey(kSecondsPerMinute / (kCharactersPerWord * wpm)), random(seed) {}
+    : wordsPerMinute(wpm),
+      secondsPerKey(kSecondsPerMinute / (kCharactersPerWord * wpm)),
+      random(seed) {}
 
 const TextBlock* SimulatedTypist::findTarget(const Game& game) const {
   if (targetWord.empty()) return nullptr;
@@ -80,7 +84,8 @@ bool SimulatedTypist::canFinish(const Game& game, const TextBlock& word) const {
                        other.AABB.x + other.AABB.w >= word.AABB.x && other.yPos > word.yPos;
     if (under) stopsAt = std::min(stopsAt, other.yPos - static_cast<float>(word.AABB.h));
   }
-  const double speed = std::max(static_cast<double>(static_cast<std::int32_t>(game.pace.now.fallSpeed)), 1.0);
+  const double speed =
+      std::max(static_cast<double>(static_cast<std::int32_t>(game.pace.now.fallSpeed)), 1.0);
   const double secondsLeft = (stopsAt - word.yPos) / speed;
   const double keys = static_cast<double>(characterCount(word.word)) * (1.0 + 2.0 * wrongKeyChance);
   return reactionSeconds + keys * secondsPerKey <= secondsLeft;
@@ -148,8 +153,7 @@ std::string historyAt(double wpm, int games) {
 }
 
 TypistGame playWithTypist(PaceKind pace, double wordsPerMinute, double limitSeconds,
-                          const std::string& history, unsigned wordSeed,
-                          std::uint32_t frameMs) {
+                          const std::string& history, unsigned wordSeed, std::uint32_t frameMs) {
   ScratchDir dir("typist");
   writeGameFiles(dir.path, readText(VORTLE_ASSET_DIR "/words.txt"), "0\nAAA");
   if (!history.empty()) writeText(dir.path / "history.csv", history);

@@ -20,10 +20,10 @@ class SimulatedTypist {
   void act(const Game& game, double seconds);
 
   double wordsPerMinute;
-  double secondsPerKey;             // 12 / W: five characters a word, sixty seconds a minute
-  double reactionSeconds = 0.4;     // before the first key of a new word
-  double wrongKeyChance = 0.05;     // 95 % accuracy
-  double nextKeySeconds = 0.0;      // when the next key may come
+  double secondsPerKey;          // 12 / W: five characters a word, sixty seconds a minute
+  double reactionSeconds = 0.4;  // before the first key of a new word
+  double wrongKeyChance = 0.05;  // 95 % accuracy
+  double nextKeySeconds = 0.0;   // when the next key may come
   // The word being typed; empty for none. Of two falling words with its
   // text, the game takes the older, and so does the typist.
   std::string targetWord;
