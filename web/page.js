@@ -150,8 +150,25 @@ Module.vortlePage = (function () {
   }
 
   var paces = ['gentle', 'normal', 'rising', 'adaptive'];
+  var languages = ['en', 'fr', 'de', 'es'];
+
+  function spoken(tag) {
+    var code = String(tag || '').toLowerCase().split(/[-_]/)[0];
+    return languages.indexOf(code) >= 0 ? code : null;
+  }
 
   return {
+    // The address's ?lang= when the game speaks it, else the first of the
+    // browser's languages that it speaks, else English.
+    language: function () {
+      var asked = spoken(new URLSearchParams(location.search).get('lang'));
+      if (asked) return asked;
+      var preferred = navigator.languages || [navigator.language];
+      for (var i = 0; i < preferred.length; ++i) {
+        if (spoken(preferred[i])) return spoken(preferred[i]);
+      }
+      return 'en';
+    },
     // The address's ?pace= when it names one, else the one chosen last on
     // this page, else normal.
     chosenPace: function () {

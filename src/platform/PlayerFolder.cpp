@@ -81,7 +81,8 @@ bool refreshAssets(const fs::path& program, const fs::path& folder, const std::s
 
 }  // namespace
 
-std::string enterPlayerFolder(std::string& wordsFile, bool wordsFileNamed) {
+std::string enterPlayerFolder(std::string& wordsFile, bool wordsFileNamed,
+                              const std::string& firstWordList) {
   const fs::path program = programFolder();
   std::error_code error;
   if (program.empty() || !fs::exists(program / kInstalledMarkerName, error)) return {};
@@ -96,8 +97,11 @@ std::string enterPlayerFolder(std::string& wordsFile, bool wordsFileNamed) {
            error.message();
   }
   if (!fs::exists(folder / "words.txt", error)) {
-    fs::copy_file(program / "words.txt", folder / "words.txt", fs::copy_options::skip_existing,
-                  error);
+    // A first start on a French system plays the French list; a list the
+    // player has is never replaced.
+    fs::path shipped = program / fs::u8path(firstWordList);
+    if (!fs::exists(shipped, error)) shipped = program / "words.txt";
+    fs::copy_file(shipped, folder / "words.txt", fs::copy_options::skip_existing, error);
     if (error) return "cannot write " + (folder / "words.txt").u8string() + ": " + error.message();
   }
   if (!createIfMissing(folder / "high.txt", kNewHighScoreFile)) {
@@ -111,7 +115,7 @@ std::string enterPlayerFolder(std::string& wordsFile, bool wordsFileNamed) {
 
 #else
 
-std::string enterPlayerFolder(std::string&, bool) {
+std::string enterPlayerFolder(std::string&, bool, const std::string&) {
   return {};
 }
 

@@ -93,6 +93,8 @@ bool readPicture(const std::string& path, TgaImage& image) {
 }
 
 bool readLater = false;  // see readPicturesWhenFirstDrawn
+std::string languageFolder;  // see readPicturesInLanguage
+constexpr const char* kPictureFolder = "images/";
 
 // A picture read after its name was handed out. One that fails then has had
 // its message and draws as plain white, as a picture that failed at once does.
@@ -134,7 +136,21 @@ void readPicturesWhenFirstDrawn(bool on) {
   readLater = on;
 }
 
-TextureId loadTgaTexture(const std::string& path, std::int32_t* outWidth, std::int32_t* outHeight) {
+void readPicturesInLanguage(const std::string& folder) {
+  languageFolder = folder;
+}
+
+std::string localisedPicturePath(const std::string& path) {
+  const std::string folder = kPictureFolder;
+  if (languageFolder.empty() || path.compare(0, folder.size(), folder) != 0) return path;
+  const std::string translated = folder + languageFolder + "/" + path.substr(folder.size());
+  std::error_code error;
+  return std::filesystem::exists(translated, error) ? translated : path;
+}
+
+TextureId loadTgaTexture(const std::string& named, std::int32_t* outWidth,
+                         std::int32_t* outHeight) {
+  const std::string path = localisedPicturePath(named);
   if (readLater) {
     // Most pictures are loaded for their name alone: opening each of them
     // at start-up only to look at its header was most of a browser's

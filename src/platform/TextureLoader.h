@@ -22,3 +22,12 @@ TextureId loadOptionalTgaTexture(const std::string& path);
 // then, the picture drawing as plain white. A browser turns it on to show
 // its first frame before it has read the pictures that frame does not draw.
 void readPicturesWhenFirstDrawn(bool on);
+
+// Empty (the default): pictures are read from where they are named. "fr",
+// "de", "es": a picture images/NAME.tga is read from images/<folder>/NAME.tga
+// when that file is there, so a language's pictures with words replace the
+// English ones and every other picture, and any the folder lacks, comes from
+// images/ as before.
+void readPicturesInLanguage(const std::string& folder);
+// The file a picture named `path` is read from, in the chosen language.
+std::string localisedPicturePath(const std::string& path);

@@ -14,10 +14,11 @@ constexpr const char* kProgress = "--progress";
 constexpr const char* kScale = "--scale";
 constexpr const char* kWords = "--words";
 constexpr const char* kPace = "--pace";
+constexpr const char* kLang = "--lang";
 constexpr const char* kUsage =
     "usage: vortle [--scale N|auto | --fullscreen | --words FILE | "
-    "--pace gentle|normal|rising|adaptive | --help | --version | --check-words [FILE] | "
-    "--progress [FILE]]";
+    "--pace gentle|normal|rising|adaptive | --lang en|fr|de|es | --help | --version | "
+    "--check-words [FILE] | --progress [FILE]]";
 
 // The value of --scale: a whole factor of 1 to 4, or auto. False for anything else.
 bool readScale(const std::string& value, WindowMode& window) {
@@ -76,6 +77,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool scaled = false;
   bool wordsChosen = false;
   bool paceChosen = false;
+  bool languageChosen = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     bool valueInline = false;  // the option's value came as --name=VALUE
@@ -146,6 +148,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       line.pace = *pace;
+    } else if (isOption(arg, kLang, valueInline, value)) {
+      if (languageChosen) {
+        line.refusal = "--lang is given twice";
+        break;
+      }
+      languageChosen = true;
+      if (!valueInline) value = i + 1 < args.size() ? args[++i] : std::string();
+      line.language = languageNamed(value);
+      if (!line.language) {
+        line.refusal = "--lang takes en, fr, de or es, not '" + value + "'";
+        break;
+      }
     } else if (arg == "--fullscreen") {
       if (line.window.fullscreen) {
         line.refusal = "--fullscreen is given twice";
@@ -203,6 +217,8 @@ std::string helpText() {
          "                        and steady, for beginners), rising (faster and more\n"
          "                        often as the game goes on) or adaptive (a little above\n"
          "                        your own speed, starting from your recent games)\n"
+         "  --lang LANG           the language of the game's pictures: en, fr, de or es\n"
+         "                        (without it, the system's own language)\n"
          "  --check-words [FILE]  check a word list (words.txt when no FILE is given)\n"
          "                        and report, by line, whatever would surprise a player;\n"
          "                        exit status 0 when it plays as intended, 1 otherwise\n"

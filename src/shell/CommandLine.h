@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "base/Language.h"
 #include "platform/WindowMode.h"
 #include "shell/Pace.h"
 
@@ -29,6 +32,8 @@ struct CommandLine {
   std::string playWordsFile = "words.txt";
   // How the game pushes: normal unless --pace says otherwise.
   PaceKind pace = PaceKind::normal;
+  // The language of the game's pictures; the system's unless --lang names one.
+  std::optional<Language> language;
   // The window to play in: 800 x 600 unless --scale or --fullscreen says otherwise.
   WindowMode window;
   // Why the arguments were refused, for the usage line.

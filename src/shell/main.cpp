@@ -28,6 +28,8 @@
 #include "platform/Console.h"
 #include "platform/Failure.h"
 #include "platform/PlayerFolder.h"
+#include "platform/SystemLanguage.h"
+#include "platform/TextureLoader.h"
 #include "platform/gl/SdlHost.h"
 #include "shell/CommandLine.h"
 #include "shell/Game.h"
@@ -152,6 +154,8 @@ int playInBrowser() {
     tellPageGameEnded(kUsageStatus);
     return kUsageStatus;
   }
+  // The page's language: ?lang=, else the browser's preferred languages.
+  readPicturesInLanguage(pictureFolder(languageOfLocale(pageLanguage())));
   const std::string paceName = pagePace();
   const std::optional<PaceKind> pace = paceNamed(paceName);
   if (!pace) {
@@ -183,11 +187,16 @@ int main(int argc, char** argv) {
   CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   // The game's own messages too, as on Linux, when started from a console.
   attachParentConsole();
+  // The game's pictures speak the language asked for, else the system's.
+  const Language language = line.language.value_or(systemLanguage());
+  readPicturesInLanguage(pictureFolder(language));
   if (line.action == CommandLine::Action::play || line.action == CommandLine::Action::checkWords ||
       line.action == CommandLine::Action::progress) {
     const std::string problem = line.action == CommandLine::Action::progress
-                                    ? enterPlayerFolder(line.historyFile, line.historyFileNamed)
-                                    : enterPlayerFolder(line.wordsFile, line.wordsFileNamed);
+                                    ? enterPlayerFolder(line.historyFile, line.historyFileNamed,
+                                                        shippedWordList(language))
+                                    : enterPlayerFolder(line.wordsFile, line.wordsFileNamed,
+                                                        shippedWordList(language));
     if (!problem.empty()) {
       std::cerr << "vortle: " << problem << '\n';
       return kFailureStatus;

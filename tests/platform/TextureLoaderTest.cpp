@@ -290,3 +290,48 @@ TEST_F(TextureLoaderDeathTest, AllocationFailureIsReported) {
               "^File: .*full\\.tga -- Not enough memory for the image\\.\n$");
 #endif
 }
+
+// A language's picture replaces the English one of its name; the English
+// one is then never opened. Pictures the folder lacks come from images/.
+TEST_F(TextureLoaderTest, ALanguagesPicturesReplaceTheEnglishOnesTheyName) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  std::filesystem::create_directories("images/fr");
+  write("images/help.tga", tgaFile(2, 1, 1, 24, {1, 1, 1}));
+  write("images/tile.tga", tgaFile(2, 1, 1, 24, {2, 2, 2}));
+  write("images/fr/help.tga", tgaFile(2, 1, 1, 24, {3, 3, 3}));
+  struct Case {
+    const char* folder;
+    const char* picture;
+    const char* readFrom;
+    std::uint32_t firstPixel;
+  } cases[] = {
+      {"fr", "images/help.tga", "images/fr/help.tga", 0xFF030303u},
+      {"fr", "images/tile.tga", "images/tile.tga", 0xFF020202u},
+      {"de", "images/help.tga", "images/help.tga", 0xFF010101u},  // no German folder
+      {"", "images/help.tga", "images/help.tga", 0xFF010101u},
+      {"fr", "sounds/help.tga", "sounds/help.tga", 0},  // only pictures have languages
+  };
+  for (const Case& c : cases) {
+    readPicturesInLanguage(c.folder);
+    EXPECT_EQ(localisedPicturePath(c.picture), c.readFrom) << c.folder << " " << c.picture;
+    if (c.firstPixel == 0) continue;
+    drawRecord().reset();
+    ASSERT_NE(loadTgaTexture(c.picture, nullptr, nullptr), 0u);
+    ASSERT_EQ(drawRecord().uploads.size(), 1u);
+    EXPECT_EQ(drawRecord().uploads[0].firstPixel, c.firstPixel) << c.folder << " " << c.picture;
+  }
+  // Read later, the reserved name is the language's file too.
+  drawRecord().reset();
+  readPicturesInLanguage("fr");
+  readPicturesWhenFirstDrawn(true);
+  std::int32_t width = 0;
+  EXPECT_NE(loadTgaTexture("images/help.tga", &width, nullptr), 0u);
+  std::filesystem::remove("images/help.tga");
+  const std::size_t uploaded = drawRecord().uploads.size();
+  fillReservedTextures();
+  ASSERT_EQ(drawRecord().uploads.size(), uploaded + 1);
+  EXPECT_EQ(drawRecord().uploads.back().firstPixel, 0xFF030303u);
+  readPicturesInLanguage("");
+  std::filesystem::current_path(before);
+}

@@ -194,3 +194,31 @@ TEST(CommandLine, PaceChoosesHowTheWordsCome) {
     EXPECT_NE(std::string::npos, helpText().find(name)) << name;
   }
 }
+
+TEST(CommandLine, LangChoosesThePicturesLanguage) {
+  EXPECT_FALSE(parseCommandLine({}).language.has_value()) << "the system's, then";
+  struct LangCase {
+    std::vector<std::string> args;
+    Language language;
+  } cases[] = {
+      {{"--lang", "fr"}, Language::french},
+      {{"--lang=de", "--pace", "gentle"}, Language::german},
+      {{"--words", "words-es.txt", "--lang", "es"}, Language::spanish},
+      {{"--lang", "en"}, Language::english},
+  };
+  for (const LangCase& c : cases) {
+    const CommandLine line = parseCommandLine(c.args);
+    EXPECT_EQ(Action::play, line.action) << line.refusal;
+    EXPECT_EQ(c.language, line.language) << line.refusal;
+  }
+  const std::vector<std::vector<std::string>> refused = {
+      {"--lang", "xx"}, {"--lang"}, {"--lang="}, {"--lang", "FR"}, {"--lang", "fr_FR"},
+      {"--lang", "fr", "--lang", "de"}};
+  for (const auto& args : refused) {
+    const CommandLine line = parseCommandLine(args);
+    EXPECT_EQ(Action::refuse, line.action) << args.size();
+    EXPECT_NE(std::string::npos, usageLine(line).find("--lang")) << usageLine(line);
+  }
+  EXPECT_NE(std::string::npos, usageLine(parseCommandLine({"--lang", "xx"})).find("not 'xx'"));
+  EXPECT_NE(std::string::npos, helpText().find("--lang LANG"));
+}

@@ -28,6 +28,14 @@ EM_JS(char*, vortlePagePace, (), {
   return copy;
 });
 
+EM_JS(char*, vortlePageLanguage, (), {
+  var value = Module.vortlePage.language();
+  var length = lengthBytesUTF8(value) + 1;
+  var copy = _malloc(length);
+  stringToUTF8(value, copy, length);
+  return copy;
+});
+
 // EM_JS takes parameter names from its declaration: a function pointer needs a name of its own.
 using PageReady = void (*)(void*);
 
@@ -48,6 +56,13 @@ EM_JS(void, vortleTellPageGameEnded, (int status), { Module.vortlePage.gameEnded
 std::optional<std::string> pageWordsParameter() {
   char* value = vortlePageWordsParameter();
   if (value == nullptr) return std::nullopt;
+  std::string copy(value);
+  std::free(value);
+  return copy;
+}
+
+std::string pageLanguage() {
+  char* value = vortlePageLanguage();
   std::string copy(value);
   std::free(value);
   return copy;

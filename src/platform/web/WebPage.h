@@ -8,6 +8,10 @@
 
 // The value of ?words= in the page's address; nothing when it has none.
 std::optional<std::string> pageWordsParameter();
+// The page's language, as a tag (fr, de-AT ...): the address's ?lang= when it
+// names one the game speaks, else the first of the browser's preferred
+// languages that it speaks, else en.
+std::string pageLanguage();
 // The pace's name: the address's ?pace=, else the one last chosen on the page.
 std::string pagePace();
 
