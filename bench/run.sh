@@ -109,6 +109,17 @@ startup_no_history=$(median <"$results/startup-no-history.txt")
 startup_full_history=$(median <"$results/startup-full-history.txt")
 echo "   no history $startup_no_history ms, 10,000 games $startup_full_history ms"
 
+# The same folder started in French and in English: a language's pictures
+# with words are read in place of the English ones, never beside them.
+echo "== start-up in French and in English, $RUNS runs each, alternating"
+for i in $(seq "$RUNS"); do
+  first_frame_ms "$work" "$game" --lang en >>"$results/startup-english.txt"
+  first_frame_ms "$work" "$game" --lang fr >>"$results/startup-french.txt"
+done
+startup_english=$(median <"$results/startup-english.txt")
+startup_french=$(median <"$results/startup-french.txt")
+echo "   English $startup_english ms, French $startup_french ms"
+
 # ------------------------------------------------------- frames, real game ----
 
 # frame_median_ms STAMPS: the median frame interval over the 3 s that end
@@ -304,6 +315,7 @@ rss_extra_kb=$((rss_game - rss_floor))
   echo "|---|---|---|---|"
   echo "| Start-up, exec to first presented frame | game $startup_game ms, floor $startup_floor ms: ${startup_ratio}x | 1.3x | $(verdict "$startup_ratio" 1.3) |"
   echo "| Start-up with a full history.csv (10,000 games) against none | $startup_full_history ms vs $startup_no_history ms | within noise | |"
+  echo "| Start-up in French (--lang fr) against English | $startup_french ms vs $startup_english ms | within noise | |"
   echo "| Game's own work per frame, full load | $own_us us of CPU ($(awk -v ns="$own_full_wall_ns" 'BEGIN { printf "%.1f", ns / 1000 }') us wall) | 50 us | $(verdict "$own_us" 50) |"
   echo "| Heap allocations per steady frame | full load $own_allocs, start screen $own_start_allocs | 0 | $(verdict "$own_allocs" 0) |"
   echo "| Whole frame, game binary, busiest reachable screen vs start screen | $frame_full ms vs $frame_start ms: ${frame_ratio}x | 1.5x | $(verdict "$frame_ratio" 1.5) |"

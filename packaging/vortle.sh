@@ -37,8 +37,11 @@ folder=$data_home/vortle
 # report on, are found from where the command was typed, before the game
 # moves into the player's folder.
 previous=
+language=
 for arg do
   shift
+  case $previous in --lang) language=$arg ;; esac
+  case $arg in --lang=*) language=${arg#--lang=} ;; esac
   if [ "$previous" = --check-words ] || [ "$previous" = --progress ]; then
     case $arg in
       -* | /* | '') ;;
@@ -94,7 +97,40 @@ put_if_missing() {
     rm -f -- "$temporary"
   fi
 }
-put_if_missing words.txt "$data/words.txt"
+# The language part of a locale: fr of fr_FR.UTF-8, de of de-AT.
+language_of() {
+  printf '%s\n' "$1" | sed 's/[_.@-].*//' | tr '[:upper:]' '[:lower:]'
+}
+
+# A first start plays the shipped list in the player's language: the one
+# --lang names, else the system's, read as the game reads it (gettext's
+# order: LC_ALL, LC_MESSAGES, LANG give the locale; under C or POSIX nothing
+# else counts; otherwise LANGUAGE's first language the game speaks comes first).
+if [ -z "$language" ]; then
+  locale=${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}
+  case $locale in
+    '' | C | POSIX | C.*) language=en ;;
+    *)
+      saved_ifs=$IFS
+      IFS=:
+      for name in ${LANGUAGE:-}; do
+        case $(language_of "$name") in
+          en | fr | de | es)
+            language=$(language_of "$name")
+            break
+            ;;
+        esac
+      done
+      IFS=$saved_ifs
+      [ -n "$language" ] || language=$(language_of "$locale")
+      ;;
+  esac
+fi
+first_list=$data/words.txt
+case $language in
+  fr | de | es) [ -f "$data/words-$language.txt" ] && first_list=$data/words-$language.txt ;;
+esac
+put_if_missing words.txt "$first_list"
 put_if_missing high.txt ""
 
 cd -- "$folder"

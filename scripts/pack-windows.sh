@@ -18,6 +18,9 @@ mkdir -p "$stage/licences" "$dist"
 
 x86_64-w64-mingw32-strip -o "$stage/vortle.exe" "$build/vortle.exe"
 cp -R "$root/assets/images" "$root/assets/sounds" "$root/assets/words.txt" "$stage/"
+# The lists in other languages: --words plays them, and an installed game's
+# first start on a French, German or Spanish system takes its own.
+cp "$root/assets/words-fr.txt" "$root/assets/words-de.txt" "$root/assets/words-es.txt" "$stage/"
 # The player's record starts at 0, as scripts/prepare-workdir.sh makes it.
 printf '0\n' >"$stage/high.txt"
 

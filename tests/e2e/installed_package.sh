@@ -117,6 +117,32 @@ first_and_second_launch() {
   expect_player_folder "$dir"
 }
 
+# A first start on a French system plays the French list; a list the player
+# has edited is kept by the next start, whatever the system's language. A
+# first start with --lang plays that language's list.
+first_start_in_the_players_language() {
+  local home=$CASE_DIR/home dir=$CASE_DIR/home/.local/share/vortle
+  local locale=(LANGUAGE= LC_ALL= LC_MESSAGES=)
+  mkdir -p "$home"
+  start_game "$CASE_DIR" "HOME=$home" "${locale[@]}" LANG=fr_FR.UTF-8
+  quit_game
+  cmp -s "$SHIPPED/words-fr.txt" "$dir/words.txt" || fail "a first start in French did not play the French list"
+  write_words "$dir" ZEBRA
+  cp "$dir/words.txt" "$CASE_DIR/words-edited"
+  start_game "$CASE_DIR" "HOME=$home" "${locale[@]}" LANG=de_DE.UTF-8
+  quit_game
+  cmp -s "$CASE_DIR/words-edited" "$dir/words.txt" || fail "the edited words.txt was replaced"
+
+  local other=$CASE_DIR/other
+  mkdir -p "$other"
+  GAME_ARGS=(--lang es)
+  start_game "$CASE_DIR" "HOME=$other" "${locale[@]}" LANG=C.UTF-8
+  GAME_ARGS=()
+  quit_game
+  cmp -s "$SHIPPED/words-es.txt" "$other/.local/share/vortle/words.txt" ||
+    fail "a first start with --lang es did not play the Spanish list"
+}
+
 # A second player, an ordinary user, gets a folder and a record of their own
 # while the first player's stay as they were.
 two_players() {
@@ -218,6 +244,7 @@ scaled_launch() {
 }
 
 run_case first_and_second_launch first_and_second_launch
+run_case first_start_in_the_players_language first_start_in_the_players_language
 run_case two_players two_players
 run_case options options
 run_case scaled_launch scaled_launch

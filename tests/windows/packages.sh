@@ -61,6 +61,9 @@ zip_contents() {
     fail "licences/gcc-runtime.txt lacks the GCC runtime library exception"
   grep -qi 'dr_mp3\|public domain\|MIT' "$PORTABLE/licences/dr_mp3.txt" || fail "licences/dr_mp3.txt holds no terms"
   expect_same_file "words.txt" "$E2E_ASSETS/words.txt" "$PORTABLE/words.txt"
+  for name in words-fr.txt words-de.txt words-es.txt; do
+    expect_same_file "$name" "$E2E_ASSETS/$name" "$PORTABLE/$name"
+  done
   expect_eq "high.txt" $'0\nx' "$(cat "$PORTABLE/high.txt"; printf x)"
   for name in images sounds; do
     diff -r "$E2E_ASSETS/$name" "$PORTABLE/$name" >/dev/null || fail "the zip's $name differ from assets/$name"

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The game's pictures in the player's language, with the real assets: the
+# start screen, Help, About, Options and game over of --lang fr and of German
+# and Spanish systems, read off the screen against the generator's own
+# pictures; English for an English or C locale; a picture a language's folder
+# lacks taken from images/; an unknown --lang refused before any window.
+#   tests/e2e/languages.sh path/to/vortle
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+OPTIONS_BUTTON=(600 238)
+HELP_BUTTON=(570 278)
+ABOUT_BUTTON=(575 320)
+# The locale settings a case does not name are cleared, so the machine's own
+# never choose for it.
+NO_LOCALE=(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=)
+
+# see_region NAME GEOMETRY PICTURE PICTURE_GEOMETRY WHAT: waits for the frame
+# that takes a click to show the region of the asset picture, then checks it.
+see_region() {
+  poll_until 10 region_matches_now "$2" "$3" "$4"
+  expect_region "$SHOT" "$2" "$3" "$4" "$5"
+}
+
+# screens DIR FOLDER [VAR=VALUE...]: the game in DIR shows the pictures of
+# DIR/images/FOLDER (FOLDER empty: images/ itself) on its start screen, in
+# Help, About and Options, and at game over. Extra settings go to start_game.
+screens() {
+  local dir=$1 folder=$2
+  shift 2
+  local pictures=$dir/images${folder:+/$folder}
+  start_game "$dir" SPEED=25 "${NO_LOCALE[@]}" "$@"
+  see_region start 260x160+520+340 "$pictures/startImg.tga" 260x160+0+0 "start screen ($folder)"
+  expect_region "$SHOT" 400x200+60+200 "$pictures/begin.tga" 400x200+0+0 "begin card ($folder)"
+  click "${HELP_BUTTON[@]}"
+  see_region help 460x480+30+20 "$pictures/help_instructions.tga" 460x480+10+0 "help page ($folder)"
+  click "${HELP_BUTTON[@]}"
+  click "${ABOUT_BUTTON[@]}"
+  see_region about 260x220+520+300 "$pictures/about_open.tga" 260x220+0+0 "about panel ($folder)"
+  click "${ABOUT_BUTTON[@]}"
+  click "${OPTIONS_BUTTON[@]}"
+  see_region options 225x300+520+220 "$pictures/options_open.tga" 225x300+0+0 "options panel ($folder)"
+  click "${OPTIONS_BUTTON[@]}"
+  # Untyped words pile up: with the clock 25 times as fast, game over comes
+  # in a few seconds.
+  xdotool key Left
+  wait_until 60 "game over" region_matches_now 260x160+520+340 "$pictures/endGame.tga" 260x160+0+0
+  quit_game
+}
+
+region_matches_now() {
+  shot now
+  region_matches "$SHOT" "$@"
+}
+
+in_language() {
+  local dir=$CASE_DIR/run
+  make_workdir "$dir"
+  write_words "$dir" CAT
+  screens "$dir" "$@"
+}
+
+french_by_option() {
+  GAME_ARGS=(--lang fr)
+  in_language fr LANG=de_DE.UTF-8
+  GAME_ARGS=()
+}
+german_system() { in_language de LANG=de_DE.UTF-8; }
+spanish_system() { in_language es LANG=es_ES.UTF-8; }
+english_system() { in_language "" LANG=en_GB.UTF-8; }
+c_locale() { in_language "" LANG=C; }
+
+# A folder made before one of its pictures was drawn: that one is English,
+# the rest French.
+missing_picture_is_english() {
+  local dir=$CASE_DIR/run
+  make_workdir "$dir"
+  write_words "$dir" CAT
+  rm "$dir/images/fr/help_instructions.tga"
+  start_game "$dir" "${NO_LOCALE[@]}" LANG=fr_FR.UTF-8
+  see_region start 260x160+520+340 "$dir/images/fr/startImg.tga" 260x160+0+0 "French start screen"
+  click "${HELP_BUTTON[@]}"
+  see_region help 460x480+30+20 "$dir/images/help_instructions.tga" 460x480+10+0 "English help page"
+  quit_game
+  expect_eq "what the game said on stderr about pictures" "" "$(grep -i 'tga' "$dir/stderr")"
+}
+
+refused_language() {
+  local status=0
+  (cd "$CASE_DIR" && env -u DISPLAY "$VORTLE" --lang xx >out 2>err) || status=$?
+  expect_eq "status of vortle --lang xx" 2 "$status"
+  expect_eq "lines on stderr" 1 "$(wc -l <"$CASE_DIR/err")"
+  grep -q "^vortle: --lang takes en, fr, de or es, not 'xx'; usage: vortle " "$CASE_DIR/err" ||
+    fail "no usage line naming the language" "$(cat "$CASE_DIR/err")"
+}
+
+run_case refused_language refused_language
+run_case french_by_option french_by_option
+run_case german_system german_system
+run_case spanish_system spanish_system
+run_case english_system english_system
+run_case c_locale c_locale
+run_case missing_picture_is_english missing_picture_is_english
+e2e_finish
