@@ -108,6 +108,33 @@ TEST_P(FrameRateTest, AWordComesEveryFiveSeconds) {
   }
 }
 
+// The gentle pace keeps its beat and its fall at every rate: 14 counted
+// seconds between words, 12 px a second.
+TEST_P(FrameRateTest, TheGentlePaceKeepsItsBeatAndItsFall) {
+  game().pace.kind = PaceKind::gentle;
+  startPlaying();
+  std::vector<std::uint64_t> spawnedAtUs;
+  std::int32_t spawned = game().gameState.wordCount;
+  float firstY = -1.0f;
+  std::uint64_t firstAtUs = 0;
+  while (spawnedAtUs.size() < 3 && elapsedUs < 60 * kUsPerSecond) {
+    step();
+    if (game().gameState.wordCount != spawned) {
+      spawned = game().gameState.wordCount;
+      spawnedAtUs.push_back(elapsedUs);
+    }
+    if (firstY < 0.0f && !game().fallingWords.empty() && game().fallingWords.front().yPos > 0.0f) {
+      firstY = game().fallingWords.front().yPos;
+      firstAtUs = elapsedUs;
+    }
+  }
+  ASSERT_EQ(spawnedAtUs.size(), 3u);
+  EXPECT_NEAR(static_cast<double>(spawnedAtUs[2] - spawnedAtUs[1]) / kUsPerSecond, 14.014, 0.2);
+  // The first word has fallen from firstY since firstAtUs, at 12 px a second.
+  const double seconds = static_cast<double>(elapsedUs - firstAtUs) / kUsPerSecond;
+  EXPECT_NEAR((game().fallingWords.front().yPos - firstY) / seconds, 12.0, 0.3);
+}
+
 TEST_P(FrameRateTest, EachLeftPressTogglesThePauseOnce) {
   startPlaying();
   runForMs(300);
