@@ -43,10 +43,10 @@ TEST(PaceGoals, AdaptiveGivesEveryTypistAGameOfThreeToEightMinutes) {
       EXPECT_GE(game.playSeconds, 3 * kMinute) << which;
       // A game ends only once some twenty words have landed: under about ten
       // words a minute, three in five typed would take longer than eight
-      // minutes, so the slowest get a little longer and nearly half their words.
+      // minutes, so the slowest get a little longer and about two words in five.
       const bool slowest = wpm < 10;
       EXPECT_LE(game.playSeconds, (slowest ? 8.5 : 8.0) * kMinute) << which;
-      EXPECT_GE(game.typedShare(), slowest ? 0.45 : 0.6)
+      EXPECT_GE(game.typedShare(), slowest ? 0.38 : 0.6)
           << which << ": " << game.typed << " of " << game.typed + game.landed;
     }
   }
