@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -354,6 +355,89 @@ TEST_P(CommittedLanguageList, PlaysAsIntendedByTheWordListCheck) {
 INSTANTIATE_TEST_SUITE_P(AssetSet, CommittedLanguageList, ::testing::ValuesIn(kLanguageLists),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            return caseName(info.param);
+                         });
+
+// ------------------------------------------- pictures in other languages
+
+// The game takes a picture from images/<language>/ when it is there and from
+// images/ when not, so a translated picture must be drawable in the English
+// one's place and must be there for every picture that holds words.
+const std::vector<std::string> kPictureLanguages = {"fr", "de", "es"};
+
+const std::vector<GameFileId> kPicturesWithWords = {
+    GameFileId::endGameImage,      GameFileId::playingImage,
+    GameFileId::pausedImage,       GameFileId::startImage,
+    GameFileId::newHighScoreImage, GameFileId::endGameInstructionsImage,
+    GameFileId::getReadyImage,     GameFileId::beginImage,
+    GameFileId::scoreLabel,        GameFileId::highScoreLabel,
+    GameFileId::wordCountLabel,    GameFileId::correctCountLabel,
+    GameFileId::optionsButton,     GameFileId::optionsOpenPanel,
+    GameFileId::helpButton,        GameFileId::helpOpenButton,
+    GameFileId::helpInstructions,  GameFileId::aboutButton,
+    GameFileId::aboutOpenPanel,    GameFileId::progressPage,
+    GameFileId::progressEmptyPage, GameFileId::progressBestLabel,
+    GameFileId::paceGentleBadge,   GameFileId::paceRisingBadge,
+    GameFileId::paceAdaptiveBadge,
+};
+
+std::string languageFolder(const std::string& language) {
+  return "images/" + language + "/";
+}
+
+// File names in a language's picture folder; empty when there is no folder.
+std::set<std::string> translatedPictures(const std::string& language) {
+  std::set<std::string> names;
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(kAssetDir + "/" + languageFolder(language), error)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+class TranslatedPictures : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TranslatedPictures, CoverEveryPictureWithWords) {
+  const std::set<std::string> names = translatedPictures(GetParam());
+  ASSERT_FALSE(names.empty()) << languageFolder(GetParam()) << " is missing or empty";
+  for (GameFileId id : kPicturesWithWords) {
+    const std::string path = gameFilePath(id);
+    EXPECT_EQ(names.count(path.substr(path.find('/') + 1)), 1u) << path;
+  }
+}
+
+// Same name, same size, other words: a copy of the English picture would
+// show English, and a picture of another size would be squeezed into place.
+TEST_P(TranslatedPictures, EachIsItsEnglishPictureRedrawnAtItsSize) {
+  for (const std::string& name : translatedPictures(GetParam())) {
+    const std::string file = languageFolder(GetParam()) + name;
+    const std::vector<std::uint8_t> english = readAsset("images/" + name);
+    const std::vector<std::uint8_t> translated = readAsset(file);
+    ASSERT_GE(english.size(), kTgaHeaderSize) << file << " has no English picture";
+    ASSERT_GE(translated.size(), kTgaHeaderSize) << file << " is cut short";
+    EXPECT_EQ(le16(translated, 12), le16(english, 12)) << file << " width";
+    EXPECT_EQ(le16(translated, 14), le16(english, 14)) << file << " height";
+    TgaImage englishImage;
+    TgaImage translatedImage;
+    ASSERT_EQ(decodeTga(english.data(), english.size(), englishImage), TgaStatus::ok) << name;
+    ASSERT_EQ(decodeTga(translated.data(), translated.size(), translatedImage), TgaStatus::ok)
+        << file;
+    EXPECT_TRUE(translatedImage.bgra != englishImage.bgra) << file << " is the English picture";
+  }
+}
+
+// A picture one language lacks would show that language's players English.
+TEST_P(TranslatedPictures, AreTheSameSetAsInEveryOtherLanguage) {
+  const std::set<std::string> names = translatedPictures(GetParam());
+  for (const std::string& other : kPictureLanguages) {
+    if (other == GetParam()) continue;
+    EXPECT_EQ(names, translatedPictures(other)) << GetParam() << " against " << other;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AssetSet, TranslatedPictures, ::testing::ValuesIn(kPictureLanguages),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return info.param;
                          });
 
 // Each accented capital the game draws has its picture row, and the

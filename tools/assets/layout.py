@@ -22,18 +22,19 @@ ABOUT_PANEL = (520, 300, 260, 250)
 TYPE_AREA = (20, 520, 760, 60)  # drawn over the bottom of the open About panel
 HELP_PAGE = (20, 20, 480, 480)
 
-# Category check boxes of the Options panel, in list order, then the music box.
+# Category check boxes of the Options panel, in list order, then the music box;
+# each row is named as its label's row in interface_text.
 CHECK_BOX_X = (745, 767)
 CATEGORY_ROWS = [
-    ("All words", 286, 303),
-    ("Animals", 312, 329),
-    ("Places", 339, 356),
-    ("Things", 364, 381),
-    ("Transportation", 390, 407),
-    ("Music", 416, 433),
-    ("Anime", 440, 457),
+    ("all", 286, 303),
+    ("animals", 312, 329),
+    ("places", 339, 356),
+    ("things", 364, 381),
+    ("transportation", 390, 407),
+    ("music", 416, 433),
+    ("anime", 440, 457),
 ]
-MUSIC_ROW = ("Music", 490, 507)
+MUSIC_ROW = ("music", 490, 507)
 CHECK_MARK = (20, 15)  # drawn at (left + 1, top + 2) of its box
 CHECK_OFFSET = (1, 2)
 

@@ -6,26 +6,22 @@ flowing text and the key rows drawn here.
 from PIL import Image
 
 from . import draw, layout, style, text, tiles, widgets
+from .interface_text import ENGLISH, key_name, say
 
 MARGIN = 26
 BODY = 13
 LINE = 17
 HEADING = 13
 
-TYPING = ("Words fall from the sky. Type one exactly as written: your letters show in "
-          "the line at the bottom, and the word explodes when they match. BACKSPACE "
-          "erases a letter, RETURN clears the line.")
-GAME_KEYS = [("LEFT", "start, pause, resume"), ("RIGHT", "new game"), ("ESC", "quit")]
-PROGRESS_KEY = [("TAB", "shows your progress: speed, accuracy, the keys you miss.")]
+# Key caps of the Help page: (key, what it does).
+GAME_KEYS = [("left", "help.key_left"), ("right", "help.key_right"), ("esc", "help.key_esc")]
+PROGRESS_KEY = [("tab", "help.key_tab")]
 KEY_ROW_STEP = 22  # a second key row sits this much below the first
-SCORING = "Every word you type scores one point per letter."
-SPECIAL = ("blows up the oldest falling word, but costs half of that word's length in "
-           "points.")
-PILE = ("A word that reaches the ground or lands on another word stays there. When the "
-        "pile reaches the red markers near the top, the game is over.")
-BEST = ("Beat the best score, then type up to three initials and press RETURN to keep "
-        "them.")
-FOOTER = "Options: pick a word category or switch the music off.   Click Help to close."
+
+
+def spelled_keys(keys, language):
+    """(cap, meaning) pairs in language for rows of (key, text id)."""
+    return [(key_name(name, language), say(text_id, language)) for name, text_id in keys]
 
 
 class Flow:
@@ -38,6 +34,7 @@ class Flow:
         self.right = image.width - MARGIN
 
     def heading(self, words):
+        assert text.width(words, HEADING) <= self.right - self.left, words + " is too wide"
         self.y += HEADING + 2
         text.put(self.image, (self.left, self.y), words, HEADING, style.CYAN, anchor="ls")
         self.y += 4
@@ -86,12 +83,12 @@ def _word_in_tiles(image, x, y, word, colour):
     return style.TILE_W * len(word)
 
 
-def _special_word(image, flow):
+def _special_word(image, flow, language):
     """VORTLE as the game would show it, with its explanation beside it."""
     top = flow.y + 8
     width = _word_in_tiles(image, flow.left, top, "VORTLE", "purple")
     flow.y = top - 4
-    flow.paragraph(SPECIAL, left=flow.left + width + 12)
+    flow.paragraph(say("help.special", language), left=flow.left + width + 12)
     flow.y = max(flow.y, top + style.TILE_H) + 2
 
 
@@ -109,31 +106,33 @@ def title(image, xy, words, anchor="ms", size=24):
              shadow=(1, 2, 1.0, 0.8))
 
 
-def help_page():
+def help_page(language=ENGLISH):
     image = page_ground()
     width, height = image.size
-    title(image, (width / 2, 46), "HOW TO PLAY")
+    title(image, (width / 2, 46), say("help.title", language))
     flow = Flow(image, 52)
-    flow.heading("Type the falling words")
-    flow.paragraph(TYPING)
+    flow.heading(say("help.typing_heading", language))
+    flow.paragraph(say("help.typing", language))
     flow.gap()
-    flow.heading("Keys")
-    first = keys_row(image, flow, GAME_KEYS)
-    keys_row(image, flow, PROGRESS_KEY, centre=first + KEY_ROW_STEP)
+    flow.heading(say("help.keys_heading", language))
+    first = keys_row(image, flow, spelled_keys(GAME_KEYS, language))
+    keys_row(image, flow, spelled_keys(PROGRESS_KEY, language), centre=first + KEY_ROW_STEP)
     flow.gap()
-    flow.heading("Scoring")
-    flow.paragraph(SCORING)
-    _special_word(image, flow)
+    flow.heading(say("help.scoring_heading", language))
+    flow.paragraph(say("help.scoring", language))
+    _special_word(image, flow, language)
     flow.gap()
-    flow.heading("The pile")
-    flow.paragraph(PILE)
+    flow.heading(say("help.pile_heading", language))
+    flow.paragraph(say("help.pile", language))
     flow.gap()
-    flow.heading("A new best score")
-    flow.paragraph(BEST)
+    flow.heading(say("help.best_heading", language))
+    flow.paragraph(say("help.best", language))
     assert flow.y < height - 40, "help text runs into the footer"
-    text.put(image, (width / 2, height - 22), FOOTER, 11, style.MUTED, bold=False, anchor="ms")
+    footer = say("help.footer", language)
+    assert text.width(footer, 11, bold=False) <= flow.right - flow.left, "footer too long"
+    text.put(image, (width / 2, height - 22), footer, 11, style.MUTED, bold=False, anchor="ms")
     return image.convert("RGB")
 
 
-def pictures():
-    return {"help_instructions": help_page()}
+def word_pictures(language=ENGLISH):
+    return {"help_instructions": help_page(language)}

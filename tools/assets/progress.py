@@ -9,14 +9,14 @@ import numpy as np
 from PIL import Image
 
 from . import draw, pages, style, text, tiles
+from .interface_text import ENGLISH, say
 
 LABEL = 9
 QUIET = 11
 RULE_AFTER_WORDS = 8  # a heading's rule starts this far after its words
 
-TITLE = "Your progress"
 TITLE_BASELINE = 33
-CLOSE_HINT = [("TAB", "closes")]
+CLOSE_HINT = [("tab", "progress.close")]
 HINT_CENTRE_Y = 24
 BAND_RULE_Y = 44
 LEFT, RIGHT = 20, 460  # the content's edges
@@ -28,7 +28,10 @@ INNER = (8, 471)  # first and last column inside the page's frame
 LATEST_BASELINE = 61
 COLUMN_X = (20, 112, 204, 296, 388)
 COLUMN_W = 92
-COLUMN_LABELS = ("SPEED (WPM)", "ACCURACY %", "WORDS TYPED", "LANDED", "PLAY TIME")
+COLUMN_LABELS = ("progress.speed", "progress.accuracy", "progress.typed", "progress.landed",
+                 "progress.time")
+COLUMN_ROOM = 4  # the least space between a column's label and the next one's
+FRAME_ROOM = 8  # and between the last one and the page's frame
 LABEL_BASELINE = 73
 VALUE_ROWS = (80, 99)
 VALUE_RULE_Y, VALUE_RULE_HALF = 103, 32
@@ -43,8 +46,8 @@ GAMES_PER_GRID = 5
 GRID_STEPS = 4  # horizontal lines at each quarter of the tallest bar
 SCALE_NUMBERS = ((132, 151), (262, 279))  # rows of the top number and of "0", x 0..38
 SCALE_RIGHT = 38
-AXIS_LABEL = "WPM"
-LEGEND = (("bar_95", "95%+"), ("bar_85", "85%+"), ("bar_70", "70%+"), ("bar_low", "less"))
+# The bands' words are figures, but for the last.
+LEGEND = (("bar_95", "95%+"), ("bar_85", "85%+"), ("bar_70", "70%+"), ("bar_low", None))
 SWATCH, SWATCH_TO_WORDS, LEGEND_GAP = 9, 4, 10
 
 # Keys missed most: a tile at (x, 310) and its count from x + 28, rows 312..331.
@@ -59,19 +62,10 @@ WORDS_BASELINE = 356
 WORD_ROWS = (366, 394, 422)
 WORDS_WELL = (14, 362, 466, 450)
 QUIET_BASELINE = 466
-QUIET_LINE = "Play more games to see how you grow."
 
 # The page with no games yet.
-EMPTY_HEADING = "Nothing to show yet"
 EMPTY_HEADING_SIZE = 20
-EMPTY_LEAD = "Play a game and type a word, and this page will show:"
-EMPTY_ITEMS = (
-    "your speed in words a minute and your accuracy",
-    "a chart of your games over the days",
-    "the keys you miss most",
-    "the words that got away",
-)
-EMPTY_HINT = "Close this page with TAB, then press LEFT to play."
+EMPTY_ITEMS = ("empty.speed", "empty.chart", "empty.keys", "empty.lost")
 GHOST_HEIGHTS = (0.35, 0.5, 0.42, 0.62, 0.55, 0.7, 0.66, 0.8, 0.74, 0.9, 0.84, 1.0)
 GHOST_BANDS = ("bar_70", "bar_85", "bar_low", "bar_85", "bar_70", "bar_85", "bar_95", "bar_85",
                "bar_95", "bar_85", "bar_95", "bar_95")
@@ -133,11 +127,14 @@ def _well(image, box, radius=5):
     draw.paint(image, WELL_RIM, draw.ring_mask(image.size, box, radius, 1))
 
 
-def _title_band(image):
-    pages.title(image, (LEFT, TITLE_BASELINE), TITLE, anchor="ls")
+def _title_band(image, language):
+    title = say("progress.title", language)
+    pages.title(image, (LEFT, TITLE_BASELINE), title, anchor="ls")
+    hint = pages.spelled_keys(CLOSE_HINT, language)
     flow = pages.Flow(image, 0)
-    flow.left, flow.right = RIGHT - pages.keys_row_width(CLOSE_HINT), RIGHT
-    pages.keys_row(image, flow, CLOSE_HINT, centre=HINT_CENTRE_Y)
+    flow.left, flow.right = RIGHT - pages.keys_row_width(hint), RIGHT
+    assert LEFT + text.width(title, 24) + RULE_AFTER_WORDS < flow.left, title + " meets its hint"
+    pages.keys_row(image, flow, hint, centre=HINT_CENTRE_Y)
     _rule(image, LEFT, RIGHT, BAND_RULE_Y)
 
 
@@ -145,26 +142,39 @@ def _heading(image, baseline, words, right=RIGHT):
     """A section heading with a faint rule running on to right."""
     text.put(image, (LEFT, baseline), words, pages.HEADING, style.CYAN, anchor="ls")
     start = LEFT + int(text.width(words, pages.HEADING)) + RULE_AFTER_WORDS
+    assert start < right, words + " runs past its room"
     # At the height of the lower case's middle.
     _rule(image, start, right, baseline - 4, style.PANEL)
 
 
-def _latest_game(image):
-    _heading(image, LATEST_BASELINE, "Latest game")
-    for x, label in zip(COLUMN_X, COLUMN_LABELS):
+def _line(image, baseline, words, size, colour, bold=False, **options):
+    """A line of words centred on the page, which must fit between its edges."""
+    assert text.width(words, size, bold) <= RIGHT - LEFT, words + " is wider than the page"
+    text.put(image, (image.width / 2, baseline), words, size, colour, bold=bold, anchor="ms",
+             **options)
+
+
+def _latest_game(image, language):
+    _heading(image, LATEST_BASELINE, say("progress.latest", language))
+    for x, text_id in zip(COLUMN_X, COLUMN_LABELS):
+        label = say(text_id, language)
         centre = x + COLUMN_W // 2
+        width = text.width(label, LABEL)
+        assert width <= COLUMN_W - COLUMN_ROOM, label + " is too wide"
+        assert centre + width / 2 <= INNER[1] - FRAME_ROOM, label + " runs into the frame"
         text.put(image, (centre, LABEL_BASELINE), label, LABEL, style.MUTED, anchor="ms")
         _rule(image, centre - VALUE_RULE_HALF, centre + VALUE_RULE_HALF, VALUE_RULE_Y)
 
 
-def _legend(image, baseline, chart_bars):
+def _legend(image, baseline, chart_bars, language):
     """The four bar colours with their accuracy bands, flush with the right edge;
     returns where it starts."""
+    legend = [(name, words or say("progress.less", language)) for name, words in LEGEND]
     widths = [SWATCH + SWATCH_TO_WORDS + int(text.width(words, LABEL, bold=False))
-              for _, words in LEGEND]
+              for _, words in legend]
     start = RIGHT - sum(widths) - LEGEND_GAP * (len(widths) - 1)
     x = start
-    for (name, words), width in zip(LEGEND, widths):
+    for (name, words), width in zip(legend, widths):
         swatch = chart_bars[name].resize((SWATCH, SWATCH), Image.Resampling.BOX)
         image.alpha_composite(swatch, (x, baseline - SWATCH))
         text.put(image, (x + SWATCH + SWATCH_TO_WORDS, baseline), words, LABEL, style.MUTED,
@@ -173,10 +183,11 @@ def _legend(image, baseline, chart_bars):
     return start
 
 
-def _chart(image, chart_bars):
+def _chart(image, chart_bars, language):
     left, top, right, bottom = CHART
-    legend_left = _legend(image, CHART_BASELINE, chart_bars)
-    _heading(image, CHART_BASELINE, "Speed, last 30 games", right=legend_left - LEGEND_GAP)
+    legend_left = _legend(image, CHART_BASELINE, chart_bars, language)
+    _heading(image, CHART_BASELINE, say("progress.chart", language),
+             right=legend_left - LEGEND_GAP)
     draw.paint(image, WELL_FILL, _box_mask(image.size, (left, top, right + 1, bottom + 1)))
     for step in range(1, GRID_STEPS + 1):
         y = CHART_FLOOR_Y - BAR_H * step // GRID_STEPS
@@ -190,34 +201,33 @@ def _chart(image, chart_bars):
     for x in (frame[0], frame[2] - 1):
         draw.paint(image, style.PANEL, _box_mask(image.size, (x, top, x + 1, CHART_FLOOR_Y)))
     _rule(image, left - 1, right + 2, CHART_FLOOR_Y, style.PANEL_BRIGHT)
-    _axis_label(image, (top + bottom) / 2)
+    _axis_label(image, (top + bottom) / 2, say("progress.axis", language))
 
 
-def _axis_label(image, centre_y):
-    """WPM up the chart's left side, between the two scale numbers."""
-    size = (int(text.width(AXIS_LABEL, LABEL)) + 4, LABEL + 4)
+def _axis_label(image, centre_y, words):
+    """The speed's unit up the chart's left side, between the two scale numbers."""
+    size = (int(text.width(words, LABEL)) + 4, LABEL + 4)
     label = draw.canvas(*size)
-    text.put(label, (size[0] / 2, size[1] / 2), AXIS_LABEL, LABEL, style.MUTED, anchor="mm")
+    text.put(label, (size[0] / 2, size[1] / 2), words, LABEL, style.MUTED, anchor="mm")
     label = label.rotate(90, expand=True)
     x = SCALE_RIGHT // 2 - label.width // 2 + 4
     image.alpha_composite(label, (x, int(round(centre_y - label.height / 2))))
 
 
-def _missed_keys(image):
-    _heading(image, KEYS_BASELINE, "Keys missed most, last 10 games")
+def _missed_keys(image, language):
+    _heading(image, KEYS_BASELINE, say("progress.keys", language))
     for x in SLOT_X:
         _well(image, (x - 4, SLOT_WELL[0], x + SLOT_W + 4, SLOT_WELL[1]))
 
 
-def _lost_words(image):
-    _heading(image, WORDS_BASELINE, "Words that got away")
+def _lost_words(image, language):
+    _heading(image, WORDS_BASELINE, say("progress.lost", language))
     _well(image, WORDS_WELL, radius=7)
     for above, below in zip(WORD_ROWS, WORD_ROWS[1:]):
         # In the three rows between two rows of tiles.
         y = (above + style.TILE_H + below) // 2
         _rule(image, WORDS_WELL[0] + 8, WORDS_WELL[2] - 8, y, GRID)
-    text.put(image, (image.width / 2, QUIET_BASELINE), QUIET_LINE, QUIET, style.MUTED,
-             bold=False, anchor="ms")
+    _line(image, QUIET_BASELINE, say("progress.more", language), QUIET, style.MUTED)
 
 
 def _free_areas():
@@ -238,13 +248,13 @@ def _check_free(image):
             "something drawn where the game draws, in %r" % ((left, top, right, bottom),))
 
 
-def page(chart_bars):
+def page(chart_bars, language=ENGLISH):
     image = pages.page_ground()
-    _title_band(image)
-    _latest_game(image)
-    _chart(image, chart_bars)
-    _missed_keys(image)
-    _lost_words(image)
+    _title_band(image, language)
+    _latest_game(image, language)
+    _chart(image, chart_bars, language)
+    _missed_keys(image, language)
+    _lost_words(image, language)
     _check_free(image)
     return image.convert("RGB")
 
@@ -267,14 +277,15 @@ def _ghost_chart(image, chart_bars, floor_y, height):
     _rule(image, left - 8, left + width + 8, floor_y, style.PANEL_LIGHT)
 
 
-def _promises(image, chart_bars, centre):
+def _promises(image, chart_bars, centre, language):
     """What the page will show, as a list centred on the page, a bar colour for a bullet."""
-    text.put(image, (centre, EMPTY_LEAD_BASELINE), EMPTY_LEAD, pages.BODY, style.TEXT,
-             bold=False, anchor="ms")
-    widest = max(text.width(item, pages.BODY, bold=False) for item in EMPTY_ITEMS)
+    _line(image, EMPTY_LEAD_BASELINE, say("empty.lead", language), pages.BODY, style.TEXT)
+    items = [say(item, language) for item in EMPTY_ITEMS]
+    widest = max(text.width(item, pages.BODY, bold=False) for item in items)
+    assert widest + BULLET + BULLET_TO_WORDS <= RIGHT - LEFT, "a promise is wider than the page"
     left = int(centre - (widest + BULLET + BULLET_TO_WORDS) / 2)
     y = EMPTY_ITEMS_BASELINE
-    for item, band in zip(EMPTY_ITEMS, BANDS):
+    for item, band in zip(items, BANDS):
         bullet = chart_bars[band].resize((BULLET, BULLET), Image.Resampling.BOX)
         image.alpha_composite(bullet, (left, y - BULLET - 1))
         text.put(image, (left + BULLET + BULLET_TO_WORDS, y), item, pages.BODY, style.TEXT,
@@ -282,16 +293,15 @@ def _promises(image, chart_bars, centre):
         y += EMPTY_ITEM_STEP
 
 
-def empty_page(chart_bars):
+def empty_page(chart_bars, language=ENGLISH):
     image = pages.page_ground()
-    _title_band(image)
+    _title_band(image, language)
     centre = image.width / 2
     _ghost_chart(image, chart_bars, GHOST_FLOOR_Y, GHOST_HEIGHT)
-    text.put(image, (centre, EMPTY_HEADING_BASELINE), EMPTY_HEADING, EMPTY_HEADING_SIZE,
-             style.CYAN, anchor="ms", shadow=(1, 2, 1.0, 0.8))
-    _promises(image, chart_bars, centre)
-    text.put(image, (centre, EMPTY_HINT_BASELINE), EMPTY_HINT, QUIET, style.MUTED, bold=False,
-             anchor="ms")
+    _line(image, EMPTY_HEADING_BASELINE, say("empty.heading", language), EMPTY_HEADING_SIZE,
+          style.CYAN, bold=True, shadow=(1, 2, 1.0, 0.8))
+    _promises(image, chart_bars, centre, language)
+    _line(image, EMPTY_HINT_BASELINE, say("empty.hint", language), QUIET, style.MUTED)
     return image.convert("RGB")
 
 
@@ -356,18 +366,25 @@ def best_line():
     return image
 
 
-def best_label():
+def best_label(language=ENGLISH):
     image = draw.canvas(BEST_LABEL_W, BEST_LABEL_H)
-    text.put(image, (BEST_LABEL_W - 2, BEST_LABEL_H - 3), "BEST", BEST_LABEL_SIZE, style.GOLD,
+    words = say("progress.best", language)
+    # Right-aligned on the line's end, with room for the rim on the left.
+    assert text.width(words, BEST_LABEL_SIZE) + 2 <= BEST_LABEL_W - 2, words + " is too wide"
+    text.put(image, (BEST_LABEL_W - 2, BEST_LABEL_H - 3), words, BEST_LABEL_SIZE, style.GOLD,
              anchor="rs", outline=1)
     return image
 
 
 def pictures():
-    chart_bars = bars()  # the page's legend and the empty page's bullets show them
-    out = {"progress": page(chart_bars), "progress_empty": empty_page(chart_bars)}
-    out.update(digits())
-    out.update({"progress_" + name: image for name, image in chart_bars.items()})
+    out = digits()
+    out.update({"progress_" + name: image for name, image in bars().items()})
     out["progress_best_line"] = best_line()
-    out["progress_best_label"] = best_label()
     return out
+
+
+def word_pictures(language=ENGLISH):
+    chart_bars = bars()  # the page's legend and the empty page's bullets show them
+    return {"progress": page(chart_bars, language),
+            "progress_empty": empty_page(chart_bars, language),
+            "progress_best_label": best_label(language)}

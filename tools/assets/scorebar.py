@@ -2,20 +2,23 @@
 
 The game draws each value as letter tiles 7 pixels below the label's top,
 from x 590 (score, best), 660 (words), 679 (typed) and 700 (initials), so a
-label keeps its text left of x 585 and sets it on the same baseline as the
-tiles. A dotted leader runs from the text to where the value starts.
+label keeps its text VALUE_GAP pixels left of its value (x 585 for the score
+and the best) and sets it on the same baseline as the tiles. A dotted leader
+runs from the text to where the value starts.
 """
 from . import draw, layout, style, text
+from .interface_text import ENGLISH, say
 
+# Picture -> (its words, the value it labels).
 LABELS = {
-    "score": ("SCORE", "score"),
-    "high_score": ("BEST", "best"),
-    "num_words": ("WORDS", "words"),
-    "correct": ("TYPED", "typed"),
+    "score": ("score.score", "score"),
+    "high_score": ("score.best", "best"),
+    "num_words": ("score.words", "words"),
+    "correct": ("score.typed", "typed"),
 }
 LABEL_SIZE = 12
 TEXT_X = 10
-LABEL_LIMIT = 585  # window x the label text must stay left of
+VALUE_GAP = 5  # the least space between a label's text and its value
 
 
 def _baseline():
@@ -23,12 +26,24 @@ def _baseline():
     return layout.VALUE_DROP + style.TILE_BASELINE
 
 
-def label(caption, value_key):
+def _room(value_key):
+    """How wide a label's text may be, to stay clear of its value."""
+    return layout.VALUE_X[value_key] - VALUE_GAP - layout.COLUMN_X - TEXT_X - 1
+
+
+def label_size(language=ENGLISH):
+    """One size for all four labels of a language, so the column reads as one:
+    the largest at which each stays clear of its value."""
+    return min(text.fitting_size(say(caption, language), LABEL_SIZE, _room(key))
+               for caption, key in LABELS.values())
+
+
+def label(caption, value_key, size=LABEL_SIZE):
     image = draw.canvas(layout.LABEL_W, layout.LABEL_H, style.NIGHT)
     baseline = _baseline()
-    text.put(image, (TEXT_X, baseline), caption, LABEL_SIZE, style.GOLD, anchor="ls")
-    end = TEXT_X + text.width(caption, LABEL_SIZE)
-    assert layout.COLUMN_X + end < LABEL_LIMIT, caption + " runs into the value"
+    text.put(image, (TEXT_X, baseline), caption, size, style.GOLD, anchor="ls")
+    end = TEXT_X + text.width(caption, size)
+    assert end - TEXT_X <= _room(value_key), caption + " runs into the value"
     value_x = layout.VALUE_X[value_key] - layout.COLUMN_X
     dots = draw.canvas(*image.size)
     for x in range(int(end) + 5, value_x - 4, 4):
@@ -51,6 +66,10 @@ def strip():
 
 
 def pictures():
-    out = {name: label(caption, key) for name, (caption, key) in LABELS.items()}
-    out["hud_bottom"] = strip()
-    return out
+    return {"hud_bottom": strip()}
+
+
+def word_pictures(language=ENGLISH):
+    size = label_size(language)
+    return {name: label(say(caption, language), key, size)
+            for name, (caption, key) in LABELS.items()}

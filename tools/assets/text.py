@@ -43,10 +43,24 @@ def put(image, xy, text, size, colour, bold=True, anchor="la", outline=0,
     draw.paint(image, colour, body)
 
 
+def fitting_size(text, size, max_width, bold=True, smallest=None):
+    """The largest whole size from size down at which text is at most max_width wide.
+
+    A translation a little longer than its English shrinks rather than run out
+    of its box; one that would need to shrink further must be worded shorter.
+    """
+    smallest = int(size * 0.8) if smallest is None else smallest
+    for candidate in range(size, smallest - 1, -1):
+        if width(text, candidate, bold) <= max_width:
+            return candidate
+    raise ValueError("%r does not fit in %d pixels" % (text, max_width))
+
+
 def wrap(text, size, max_width, bold=False):
     """Splits text into lines no wider than max_width pixels."""
     lines, line = [], ""
-    for word in text.split():
+    # Only plain spaces break: a no-break space keeps French ! and : on their word.
+    for word in filter(None, text.split(" ")):
         candidate = word if not line else line + " " + word
         if width(candidate, size, bold) <= max_width or not line:
             line = candidate

@@ -9,10 +9,24 @@ def card(image, box, radius=8, fill=style.PANEL, rim=style.PANEL_LIGHT, rim_widt
 
 
 KEYCAP_PAD = 5
+# A key named by one symbol, such as an arrow, is a small glyph at the size of
+# capitals: it is drawn larger, on a cap no narrower than it is high.
+SYMBOL_SCALE = 1.5
+
+
+def _is_symbol(label):
+    return len(label) == 1 and not label.isalnum()
+
+
+def _label_size(label, size):
+    return int(round(size * SYMBOL_SCALE)) if _is_symbol(label) else size
 
 
 def keycap_width(label, size=10):
-    return int(round(text.width(label, size))) + 2 * KEYCAP_PAD
+    width = int(round(text.width(label, _label_size(label, size)))) + 2 * KEYCAP_PAD
+    if _is_symbol(label):
+        width = max(width, int(round(size * 1.6)))
+    return width
 
 
 def keycap(image, x, centre_y, label, size=10):
@@ -25,6 +39,13 @@ def keycap(image, x, centre_y, label, size=10):
     image.alpha_composite(draw.shadow(body, (0, 2), 0, style.INK, 1.0))
     image.alpha_composite(draw.gradient(image.size, (236, 240, 248), (184, 194, 216), body,
                                         rows=(box[1], box[3])))
-    text.put(image, (x + width / 2, text.caps_baseline(centre_y, size)), label, size, style.INK,
-             anchor="ms")
+    if _is_symbol(label):
+        # Centred on its own ink, which sits nowhere near the capitals' middle.
+        label_size = _label_size(label, size)
+        _, ink_top, _, ink_bottom = text.font(label_size).getbbox(label, anchor="ls")
+        baseline = centre_y - (ink_top + ink_bottom) / 2
+        text.put(image, (x + width / 2, baseline), label, label_size, style.INK, anchor="ms")
+    else:
+        text.put(image, (x + width / 2, text.caps_baseline(centre_y, size)), label, size,
+                 style.INK, anchor="ms")
     return width
