@@ -31,7 +31,7 @@ screens() {
   local pictures=$dir/images${folder:+/$folder}
   start_game "$dir" SPEED=25 "${NO_LOCALE[@]}" "$@"
   see_region start 260x160+520+340 "$pictures/startImg.tga" 260x160+0+0 "start screen ($folder)"
-  expect_region "$SHOT" 400x200+60+200 "$pictures/begin.tga" 400x200+0+0 "begin card ($folder)"
+  expect_blended "$SHOT" 400x200+60+200 "$pictures/begin.tga" "begin card ($folder)"
   click "${HELP_BUTTON[@]}"
   see_region help 460x480+30+20 "$pictures/help_instructions.tga" 460x480+10+0 "help page ($folder)"
   click "${HELP_BUTTON[@]}"
@@ -46,6 +46,18 @@ screens() {
   xdotool key Left
   wait_until 60 "game over" region_matches_now 260x160+520+340 "$pictures/endGame.tga" 260x160+0+0
   quit_game
+}
+
+# expect_blended SHOT GEOMETRY PICTURE WHAT: the region shows the picture laid
+# over the clouds, as the game draws an overlay; a little fuzz, as OpenGL and
+# ImageMagick may round a blend differently.
+expect_blended() {
+  local seen=$CASE_DIR/seen-blended.png expected=$CASE_DIR/expected-blended.png n
+  crop "$1" "$2" "$seen"
+  blended_reference "$GAME_DIR/images/cloud_background.tga" "$2" "$3" "$expected"
+  n=$(differing_pixels "$seen" "$expected" 2)
+  [ "$n" == 0 ] || fail "$4: region $2 should show $(basename "$3") over the clouds" \
+    "differing pixels: $n (seen: $seen, expected: $expected)"
 }
 
 region_matches_now() {
