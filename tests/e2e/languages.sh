@@ -77,6 +77,11 @@ french_by_option() {
   in_language fr LANG=de_DE.UTF-8
   GAME_ARGS=()
 }
+spanish_by_option() {
+  GAME_ARGS=(--lang es)
+  in_language es LANG=en_US.UTF-8
+  GAME_ARGS=()
+}
 german_system() { in_language de LANG=de_DE.UTF-8; }
 spanish_system() { in_language es LANG=es_ES.UTF-8; }
 english_system() { in_language "" LANG=en_GB.UTF-8; }
@@ -107,10 +112,17 @@ refused_language() {
 }
 
 run_case refused_language refused_language
-run_case french_by_option french_by_option
-run_case german_system german_system
-run_case spanish_system spanish_system
-run_case english_system english_system
-run_case c_locale c_locale
-run_case missing_picture_is_english missing_picture_is_english
+if [ -n "${VORTLE_EXE:-}" ]; then
+  # Under wine the system's language is the display language wine takes
+  # from the locale it is started in.
+  run_case spanish_by_option spanish_by_option
+  run_case german_system german_system
+else
+  run_case french_by_option french_by_option
+  run_case german_system german_system
+  run_case spanish_system spanish_system
+  run_case english_system english_system
+  run_case c_locale c_locale
+  run_case missing_picture_is_english missing_picture_is_english
+fi
 e2e_finish
