@@ -63,8 +63,8 @@ write_site() {
   local prefix=$1
   rm -rf "$site"
   mkdir -p "$site"
-  cp "$root/web/index.html" "$build/vortle.js" "$build/vortle.wasm" "$build/vortle.data" \
-    "$build/vortle-data.js" "$site/"
+  cp "$root/web/index.html" "$root/web/texts.js" "$build/vortle.js" "$build/vortle.wasm" \
+    "$build/vortle.data" "$build/vortle-data.js" "$site/"
   cp "$root/assets/words.txt" "$site/words.txt"
   write_licences "$prefix"
 }

@@ -2,7 +2,7 @@
 // reads before its first frame, the browser's storage for the best score, and
 // the word to the page when the game ends. The page itself (index.html)
 // provides Module.print, Module.printErr, Module.showNote, Module.firstFrame and
-// Module.gameEnded.
+// Module.gameEnded, and texts.js the page's words and its language.
 Module.vortlePage = (function () {
   var saveDir = '/save';
   var storageRefused = false;
@@ -12,8 +12,7 @@ Module.vortlePage = (function () {
     if (storageRefused) return;
     storageRefused = true;
     console.warn('Storage refused:', error);
-    Module.showNote('This browser does not let the page keep anything, so best scores ' +
-                    'and initials will not be kept after it closes.');
+    Module.showNote(vortleTexts.text('storageRefused'));
   }
 
   // high.txt lives in the browser's storage and is reached through a link,
@@ -143,31 +142,18 @@ Module.vortlePage = (function () {
       FS.writeFile('/words.txt', new Uint8Array(bytes));
       done();
     }, function (error) {
-      Module.print('Could not fetch the word list ' + name + ' from the page\'s folder: ' +
-                   error.message + '.');
+      Module.print(vortleTexts.text('noWordList', {name: name, error: error.message}));
       done();
     });
   }
 
   var paces = ['gentle', 'normal', 'rising', 'adaptive'];
-  var languages = ['en', 'fr', 'de', 'es'];
-
-  function spoken(tag) {
-    var code = String(tag || '').toLowerCase().split(/[-_]/)[0];
-    return languages.indexOf(code) >= 0 ? code : null;
-  }
 
   return {
-    // The address's ?lang= when the game speaks it, else the first of the
-    // browser's languages that it speaks, else English.
+    // The page's own choice (texts.js), so that the pictures speak the
+    // language of the words around them.
     language: function () {
-      var asked = spoken(new URLSearchParams(location.search).get('lang'));
-      if (asked) return asked;
-      var preferred = navigator.languages || [navigator.language];
-      for (var i = 0; i < preferred.length; ++i) {
-        if (spoken(preferred[i])) return spoken(preferred[i]);
-      }
-      return 'en';
+      return vortleTexts.language();
     },
     // The address's ?pace= when it names one, else the one chosen last on
     // this page, else normal.

@@ -4,7 +4,8 @@
 ; %LOCALAPPDATA%\Programs\Vortle, with a Start-menu entry and an uninstaller;
 ; /S installs silently. The game, started from there, keeps each player's
 ; words.txt and high.txt in %APPDATA%\Vortle (src/platform/PlayerFolder.cpp);
-; neither an upgrade nor the uninstaller touches them.
+; neither an upgrade nor the uninstaller touches them. It speaks English,
+; French, German or Spanish, as Windows' display language does (else English).
 
 Unicode true
 ; A 64-bit installer for a 64-bit game (makensis's default stub is 32-bit).
@@ -23,14 +24,30 @@ BrandingText "Vortle ${VERSION}"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
+!include "MUI2.nsh"
+
 !if /FileExists "${STAGE}/LICENSE.txt"
-  LicenseData "${STAGE}/LICENSE.txt"
-  Page license
+  !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
 !endif
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; The installer and the uninstaller take the one of these that Windows'
+; display language is, by its main language (Mexico's Spanish as Spain's);
+; the first for any other.
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "Spanish"
+
+; The Start-menu entry's tooltip, in the words of the game's own menu entry
+; on Linux (packaging/vortle.desktop).
+LangString SHORTCUT_COMMENT ${LANG_ENGLISH} "Type the falling words before the pile reaches the top"
+LangString SHORTCUT_COMMENT ${LANG_FRENCH} "Tape les mots qui tombent avant que la pile n'atteigne le haut"
+LangString SHORTCUT_COMMENT ${LANG_GERMAN} "Tippe die fallenden Wörter, bevor der Stapel oben ankommt"
+LangString SHORTCUT_COMMENT ${LANG_SPANISH} "Escribe las palabras que caen antes de que la pila llegue arriba"
 
 Section "Vortle"
   SetOutPath "$INSTDIR"
@@ -56,7 +73,7 @@ Section "Vortle"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   ; The shortcut starts the game in its own folder: it moves to the player's.
   CreateShortCut "$SMPROGRAMS\Vortle.lnk" "$INSTDIR\vortle.exe" "" "$INSTDIR\vortle.exe" 0 \
-    SW_SHOWNORMAL "" "Type the falling words before the pile reaches the top"
+    SW_SHOWNORMAL "" "$(SHORTCUT_COMMENT)"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Vortle"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

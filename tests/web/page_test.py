@@ -22,6 +22,7 @@ from pagelib import Browser, Failure, Site, check, wait_until
 
 SITE = os.path.abspath(sys.argv.pop(1))
 REFERENCES = os.path.abspath(sys.argv.pop(1))
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TOLERANCE = 2
 
 OPTIONS = (600, 238)
@@ -82,20 +83,20 @@ def no_page_errors(browser):
     check(not errors, "page errors: %s" % errors)
 
 
-def start_page(profile, site, query="", clock_speed=1):
-    browser = Browser(profile)
+def start_page(profile, site, query="", clock_speed=1, languages="en-US,en"):
+    browser = Browser(profile, languages=languages)
     browser.open(site.url + query, clock_speed)
     browser.wait_for_state("playing")
     return browser
 
 
-def with_page(profile, extra_files=None, query="", clock_speed=1):
+def with_page(profile, extra_files=None, query="", clock_speed=1, languages="en-US,en"):
     """Runs body(browser, site) on a page started from a fresh copy of the site."""
     def run(body):
         site = Site(SITE, extra_files)
         browser = None
         try:
-            browser = start_page(profile, site, query, clock_speed)
+            browser = start_page(profile, site, query, clock_speed, languages)
             body(browser, site)
             no_page_errors(browser)
         finally:
@@ -513,10 +514,9 @@ def site_carries_its_licences(profile):
     needed = {"SDL2-LICENSE.txt": "Sam Lantinga", "SDL2_mixer-LICENSE.txt": "Sam Lantinga",
               "dr_mp3-LICENSE.txt": "MIT No Attribution", "musl-COPYRIGHT.txt": "musl",
               "emscripten-copyright.txt": "Emscripten"}
-    repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    if os.path.exists(os.path.join(repo, "LICENSE")):
+    if os.path.exists(os.path.join(REPO, "LICENSE")):
         needed["vortle-LICENSE.txt"] = "MIT"
-    if os.path.exists(os.path.join(repo, "assets", "LICENSE")):
+    if os.path.exists(os.path.join(REPO, "assets", "LICENSE")):
         needed["assets-LICENSE.txt"] = "4.0"
     for name, text in needed.items():
         path = os.path.join(licences, name)
@@ -526,6 +526,83 @@ def site_carries_its_licences(profile):
         check('href="%s"' % name in listing, "licenses/index.html does not list %s" % name)
     words = os.path.join(SITE, "words.txt")
     check(os.path.getsize(words) > 0, "words.txt is not beside index.html")
+
+
+def page_in_language(language, browser_languages, query=""):
+    """The start screen's status picture and the bar around it in the language
+    that the address's ?lang=, else the browser's preferred languages, choose:
+    the page and the game choose alike. English is today's start screen, the
+    desktop's; another language's status picture is its own from the assets."""
+    def case(profile):
+        english = pagelib.read_picture(os.path.join(REPO, "assets", "images", "startImg.tga"),
+                                       *STATUS[2:])
+        if language == "en":
+            expected = reference("start.png")
+        else:
+            path = os.path.join(REPO, "assets", "images", language, "startImg.tga")
+            check(os.path.exists(path), "no %s in the assets" % os.path.relpath(path, REPO))
+            expected = pagelib.read_picture(path, *STATUS[2:])
+            # Were the two alike, an English start would pass for this one.
+            check(not looks_like(expected, english), "images/%s/startImg.tga is the English picture"
+                  % language)
+
+        def seen(browser):
+            shot = browser.shot()
+            return shot if language == "en" else pagelib.region(shot, *STATUS)
+
+        def body(browser, site):
+            try:
+                wait_until(30, "the start screen", lambda: looks_like(seen(browser), expected))
+            except Failure:
+                status = pagelib.region(browser.shot(), *STATUS)
+                raise Failure("the start screen is not the %s one%s" % (
+                    language, ": its status is the English picture" if looks_like(status, english) else ""))
+            bar = browser.js("""
+                var bar = document.getElementById('bar');
+                return {
+                  lang: document.documentElement.lang,
+                  fullscreen: document.getElementById('fullscreen').textContent,
+                  gentle: document.querySelector('#pace option[value="gentle"]').textContent,
+                  progress: document.getElementById('progress-download').textContent,
+                  keys: document.getElementById('keys').textContent,
+                  tallest: Math.max.apply(null, Array.prototype.map.call(bar.children,
+                      function (e) { return e.getBoundingClientRect().height; })),
+                  line: parseFloat(getComputedStyle(bar).lineHeight),
+                };""")
+            check(bar["lang"] == language, "the page's lang is %r" % bar["lang"])
+            fullscreen, gentle, progress, stop_key = BAR_WORDS[language]
+            for what, shown_word, word in (("Fullscreen button", bar["fullscreen"], fullscreen),
+                                           ("gentle pace", bar["gentle"], gentle),
+                                           ("Progress link", bar["progress"], progress)):
+                check(shown_word == word, "the bar's %s reads %r, not %r" % (what, shown_word, word))
+            check(" %s " % stop_key in bar["keys"],
+                  "the bar's keys do not name %s: %r" % (stop_key, bar["keys"]))
+            # A longer translation wraps in the bar, to two lines at most as the
+            # English does at 800 pixels: a third would spill over the game.
+            check(bar["tallest"] <= 2 * bar["line"] + 1,
+                  "the bar's words take %g px, more than two %g px lines" % (bar["tallest"], bar["line"]))
+        with_page(profile, query=query, languages=browser_languages)(body)
+    return case
+
+
+# What shows the bar's language: the Fullscreen button, the gentle pace's
+# name in the Pace list, the Progress link, and the key that stops the game
+# as the line of keys names it.
+BAR_WORDS = {
+    "en": ("Fullscreen", "gentle", "Progress", "Escape"),
+    "fr": ("Plein écran", "doux", "Progrès", "Échap"),
+    "de": ("Vollbild", "sanft", "Fortschritt", "Esc"),
+    "es": ("Pantalla completa", "suave", "Progreso", "Esc"),
+}
+
+# Each case: the language expected, the browser's preferred languages, the
+# address's query.
+LANGUAGE_CASES = {
+    "french_browser_gets_the_french_page": ("fr", "fr-FR,fr"),
+    "lang_in_the_address_outranks_the_browser": ("de", "fr-FR,fr", "?lang=de"),
+    "first_language_the_game_speaks_is_taken": ("es", "it-IT,es-MX,fr"),
+    "english_browser_gets_the_english_page": ("en", "en-GB,fr"),
+}
 
 
 # Records the loudest sample of each block SDL hands the browser's audio, from
@@ -598,4 +675,5 @@ pagelib.run_cases({
     "missing_webgl_is_said": missing_webgl_is_said,
     "site_carries_its_licences": site_carries_its_licences,
     "music_plays_after_the_first_key": music_plays_after_the_first_key,
+    **{name: page_in_language(*row) for name, row in LANGUAGE_CASES.items()},
 })

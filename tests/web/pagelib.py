@@ -107,10 +107,17 @@ class Site:
 
 class Browser:
     """Headless chromium showing the page at 800 x 640 CSS pixels, so that the
-    picture below the bar is drawn at exactly the game's 800 x 600."""
+    picture below the bar is drawn at exactly the game's 800 x 600.
 
-    def __init__(self, profile, width=GAME_W, height=GAME_H + BAR_H):
+    languages is the browser's list of preferred languages, as a player sets
+    it ("it-IT,es"): what navigator.languages reports. English unless asked,
+    whatever the machine's own locale, so that a case reads the page's
+    English words. Chromium's --lang flag does not reach navigator.languages
+    on Linux; the accept-languages setting does."""
+
+    def __init__(self, profile, width=GAME_W, height=GAME_H + BAR_H, languages="en-US,en"):
         options = webdriver.ChromeOptions()
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
         options.binary_location = CHROMIUM
         for flag in ("--headless=new", "--no-sandbox", "--use-angle=swiftshader",
                      "--enable-unsafe-swiftshader", "--disable-background-networking",
@@ -219,10 +226,14 @@ class Browser:
         """, name)
 
 
-def read_picture(path):
-    raw = subprocess.run(["convert", path, "-alpha", "off", "-depth", "8", "rgb:-"],
+def read_picture(path, width=GAME_W, height=GAME_H):
+    """A picture as rows of RGB bytes: a screenshot, or one of the game's own
+    pictures as it shows on the black window (what is see-through shows
+    black; a TGA stored bottom row first is turned the right way up)."""
+    raw = subprocess.run(["convert", path, "-auto-orient", "-background", "black", "-alpha", "remove",
+                          "-alpha", "off", "-depth", "8", "rgb:-"],
                          stdout=subprocess.PIPE, check=True).stdout
-    check(len(raw) == GAME_W * GAME_H * 3, "%s is not 800 x 600" % path)
+    check(len(raw) == width * height * 3, "%s is not %d x %d" % (path, width, height))
     return raw
 
 
