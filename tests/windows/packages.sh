@@ -177,8 +177,8 @@ install_silently() {
   expect_eq "$1: installer's exit status" 0 "$?"
   timeout 60 wineserver --wait
   local file
-  for file in vortle.exe uninstall.exe installed.txt words.txt images/startImg.tga sounds/explode.wav \
-    licences/SDL2.txt; do
+  for file in vortle.exe uninstall.exe installed.txt words.txt words-fr.txt words-de.txt \
+    words-es.txt images/startImg.tga images/fr/startImg.tga sounds/explode.wav licences/SDL2.txt; do
     [ -s "$INSTALLED/$file" ] || fail "$1: no $file in %LOCALAPPDATA%\\Programs\\Vortle"
   done
   [ -s "$START_MENU_ENTRY" ] || fail "$1: no Start-menu entry"
@@ -246,10 +246,29 @@ installer_keeps_players_files() {
   expect_eq "games in history.csv after uninstalling" 2 "$(wc -l <"$APPDATA_DIR/history.csv")"
 }
 
+# A player whose Windows speaks French gets the French list at the first
+# start, and the French pictures.
+installer_first_start_in_french() {
+  rm -rf "$APPDATA_DIR"
+  install_silently "install for a French player"
+  VORTLE_EXE=$INSTALLED/vortle.exe
+  mkdir -p "$CASE_DIR/french"
+  start_game "$CASE_DIR/french" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=fr_FR.UTF-8
+  shot french
+  expect_region "$SHOT" 260x160+520+340 "$E2E_ASSETS/images/fr/startImg.tga" 260x160+0+0 \
+    "the French start screen"
+  quit_game
+  expect_same_file "a French player's first words.txt" "$E2E_ASSETS/words-fr.txt" "$APPDATA_DIR/words.txt"
+  (cd "$CASE_DIR" && timeout 120 "$WINELOADER" "$INSTALLED/uninstall.exe" /S)
+  wait_until 60 "the uninstaller to remove the game" test ! -e "$INSTALLED/vortle.exe"
+  timeout 60 wineserver --wait
+}
+
 run_case zip_contents zip_contents
 run_case zip_plays_like_linux zip_plays_like_linux
 run_case console_options console_options
 run_case ctrl_z_word_list ctrl_z_word_list
 run_case silent_without_sound_device silent_without_sound_device
 run_case installer_keeps_players_files installer_keeps_players_files
+run_case installer_first_start_in_french installer_first_start_in_french
 e2e_finish
