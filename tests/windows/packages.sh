@@ -253,7 +253,9 @@ installer_first_start_in_french() {
   install_silently "install for a French player"
   VORTLE_EXE=$INSTALLED/vortle.exe
   mkdir -p "$CASE_DIR/french"
-  start_game "$CASE_DIR/french" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=fr_FR.UTF-8
+  # Wine takes its display language from the locale; an empty variable would
+  # count as the C one.
+  start_game "$CASE_DIR/french" LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8
   shot french
   expect_region "$SHOT" 260x160+520+340 "$E2E_ASSETS/images/fr/startImg.tga" 260x160+0+0 \
     "the French start screen"
