@@ -11,9 +11,17 @@ e2e_init "$@"
 OPTIONS_BUTTON=(600 238)
 HELP_BUTTON=(570 278)
 ABOUT_BUTTON=(575 320)
-# The locale settings a case does not name are cleared, so the machine's own
-# never choose for it.
-NO_LOCALE=(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=)
+# system_locale LOCALE: the settings of a system in LOCALE, as VAR=VALUE
+# words. The ones a case does not name are cleared, so the machine's own never
+# choose for it; under wine, which takes an empty variable for the C locale,
+# LC_ALL names it instead.
+system_locale() {
+  if [ -n "${VORTLE_EXE:-}" ]; then
+    echo "LC_ALL=$1 LANG=$1"
+  else
+    echo "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=$1"
+  fi
+}
 
 # see_region NAME GEOMETRY PICTURE PICTURE_GEOMETRY WHAT: waits for the frame
 # that takes a click to show the region of the asset picture, then checks it.
@@ -22,14 +30,14 @@ see_region() {
   expect_region "$SHOT" "$2" "$3" "$4" "$5"
 }
 
-# screens DIR FOLDER [VAR=VALUE...]: the game in DIR shows the pictures of
-# DIR/images/FOLDER (FOLDER empty: images/ itself) on its start screen, in
-# Help, About and Options, and at game over. Extra settings go to start_game.
+# screens DIR FOLDER LOCALE: the game in DIR, on a system in LOCALE, shows the
+# pictures of DIR/images/FOLDER (FOLDER empty: images/ itself) on its start
+# screen, in Help, About and Options, and at game over.
 screens() {
-  local dir=$1 folder=$2
-  shift 2
+  local dir=$1 folder=$2 locale=$3
   local pictures=$dir/images${folder:+/$folder}
-  start_game "$dir" SPEED=25 "${NO_LOCALE[@]}" "$@"
+  # shellcheck disable=SC2046
+  start_game "$dir" SPEED=25 $(system_locale "$locale")
   see_region start 260x160+520+340 "$pictures/startImg.tga" 260x160+0+0 "start screen ($folder)"
   expect_blended "$SHOT" 400x200+60+200 "$pictures/begin.tga" "begin card ($folder)"
   click "${HELP_BUTTON[@]}"
@@ -74,18 +82,18 @@ in_language() {
 
 french_by_option() {
   GAME_ARGS=(--lang fr)
-  in_language fr LANG=de_DE.UTF-8
+  in_language fr de_DE.UTF-8
   GAME_ARGS=()
 }
 spanish_by_option() {
   GAME_ARGS=(--lang es)
-  in_language es LANG=en_US.UTF-8
+  in_language es en_US.UTF-8
   GAME_ARGS=()
 }
-german_system() { in_language de LANG=de_DE.UTF-8; }
-spanish_system() { in_language es LANG=es_ES.UTF-8; }
-english_system() { in_language "" LANG=en_GB.UTF-8; }
-c_locale() { in_language "" LANG=C; }
+german_system() { in_language de de_DE.UTF-8; }
+spanish_system() { in_language es es_ES.UTF-8; }
+english_system() { in_language "" en_GB.UTF-8; }
+c_locale() { in_language "" C; }
 
 # A folder made before one of its pictures was drawn: that one is English,
 # the rest French.
@@ -94,7 +102,8 @@ missing_picture_is_english() {
   make_workdir "$dir"
   write_words "$dir" CAT
   rm "$dir/images/fr/help_instructions.tga"
-  start_game "$dir" "${NO_LOCALE[@]}" LANG=fr_FR.UTF-8
+  # shellcheck disable=SC2046
+  start_game "$dir" $(system_locale fr_FR.UTF-8)
   see_region start 260x160+520+340 "$dir/images/fr/startImg.tga" 260x160+0+0 "French start screen"
   click "${HELP_BUTTON[@]}"
   see_region help 460x480+30+20 "$dir/images/help_instructions.tga" 460x480+10+0 "English help page"
@@ -111,7 +120,6 @@ refused_language() {
     fail "no usage line naming the language" "$(cat "$CASE_DIR/err")"
 }
 
-run_case refused_language refused_language
 if [ -n "${VORTLE_EXE:-}" ]; then
   # Under wine the system's language is the display language wine takes
   # from the locale it is started in.
@@ -125,4 +133,7 @@ else
   run_case c_locale c_locale
   run_case missing_picture_is_english missing_picture_is_english
 fi
+# Last: under wine, a game started with no display would leave wine's server
+# without one for the games after it.
+run_case refused_language refused_language
 e2e_finish
