@@ -41,16 +41,36 @@ set_property(TARGET vortle APPEND PROPERTY LINK_DEPENDS
 # the game's runtime is ready. The loader leaves the files for the runtime to
 # set up before main (they are read from FORCE_FILESYSTEM's file system, and
 # unpacked by the LZ4 that the link brings in).
-file(GLOB_RECURSE VORTLE_PACKED_FILES CONFIGURE_DEPENDS
-  ${VORTLE_ASSET_DIR}/images/* ${VORTLE_ASSET_DIR}/sounds/*)
+file(GLOB VORTLE_PACKED_FILES CONFIGURE_DEPENDS
+  ${VORTLE_ASSET_DIR}/images/*.tga ${VORTLE_ASSET_DIR}/sounds/*)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/vortle.data ${CMAKE_BINARY_DIR}/vortle-data.js
   COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager vortle.data
     --preload ${VORTLE_ASSET_DIR}/images@/images ${VORTLE_ASSET_DIR}/sounds@/sounds
+    --exclude ${VORTLE_ASSET_DIR}/images/fr ${VORTLE_ASSET_DIR}/images/de
+      ${VORTLE_ASSET_DIR}/images/es
     --lz4 --no-node --js-output=vortle-data.js
   DEPENDS ${VORTLE_PACKED_FILES}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Packing the pictures and sounds for the web page"
   VERBATIM)
+# Each language's pictures with words in a package of its own, which the page
+# asks for only in that language: an English page fetches none of them.
+set(VORTLE_LANGUAGE_DATA)
+foreach(language fr de es)
+  file(GLOB VORTLE_LANGUAGE_FILES CONFIGURE_DEPENDS ${VORTLE_ASSET_DIR}/images/${language}/*.tga)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/vortle-${language}.data ${CMAKE_BINARY_DIR}/vortle-data-${language}.js
+    COMMAND ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager vortle-${language}.data
+      --preload ${VORTLE_ASSET_DIR}/images/${language}@/images/${language}
+      --lz4 --no-node --js-output=vortle-data-${language}.js
+    DEPENDS ${VORTLE_LANGUAGE_FILES}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    COMMENT "Packing the ${language} pictures for the web page"
+    VERBATIM)
+  list(APPEND VORTLE_LANGUAGE_DATA ${CMAKE_BINARY_DIR}/vortle-${language}.data
+    ${CMAKE_BINARY_DIR}/vortle-data-${language}.js)
+endforeach()
 add_custom_target(vortle_web_data ALL
-  DEPENDS ${CMAKE_BINARY_DIR}/vortle.data ${CMAKE_BINARY_DIR}/vortle-data.js)
+  DEPENDS ${CMAKE_BINARY_DIR}/vortle.data ${CMAKE_BINARY_DIR}/vortle-data.js
+    ${VORTLE_LANGUAGE_DATA})

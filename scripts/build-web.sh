@@ -64,7 +64,8 @@ write_site() {
   rm -rf "$site"
   mkdir -p "$site"
   cp "$root/web/index.html" "$root/web/texts.js" "$build/vortle.js" "$build/vortle.wasm" \
-    "$build/vortle.data" "$build/vortle-data.js" "$site/"
+    "$build/vortle.data" "$build/vortle-data.js" "$build"/vortle-??.data "$build"/vortle-data-??.js \
+    "$site/"
   cp "$root/assets/words.txt" "$site/words.txt"
   write_licences "$prefix"
 }

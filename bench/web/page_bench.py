@@ -23,7 +23,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE, FLOOR, RUNS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), int(sys.argv[3])
 BROWSER_SETTLES_S = 2
-PLAYED = ("index.html", "vortle-data.js", "vortle.js", "vortle.wasm", "vortle.data", "words.txt")
+PLAYED = ("index.html", "texts.js", "vortle-data.js", "vortle.js", "vortle.wasm", "vortle.data", "words.txt")
 
 
 def first_frame_ms(url):
