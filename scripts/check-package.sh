@@ -41,6 +41,8 @@ layout() {
     [ -x "$tmp/root/$path" ] || { echo "missing or not executable: /$path"; return 1; }
   done
   for path in usr/share/games/vortle/words.txt usr/share/games/vortle/images/logo.tga \
+    usr/share/games/vortle/images/fr/startImg.tga usr/share/games/vortle/images/de/startImg.tga \
+    usr/share/games/vortle/images/es/startImg.tga usr/share/games/vortle/words-fr.txt \
     usr/share/games/vortle/sounds/background_music.mp3 usr/share/man/man6/vortle.6.gz \
     usr/share/doc/vortle/copyright usr/share/doc/vortle/changelog.gz; do
     [ -f "$tmp/root/$path" ] || { echo "missing: /$path"; return 1; }
