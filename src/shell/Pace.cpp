@@ -25,9 +25,10 @@ const PaceDemand kGentle{12.0f, 14.0};
 constexpr double kRisingSeconds = 540.0;
 
 // Adaptive.
-// A newcomer is taken for this fast: with the margin below, a pace no faster
-// than normal.
+// A newcomer is taken for this fast (words a minute), or for less when the
+// list's words are so short that this would ask more than normal does.
 constexpr double kNewcomerWpm = 7.0;
+constexpr double kSlowestNewcomerWpm = 1.0;
 // The pace asks for the measured speed and a few words a minute more; while
 // no word lands the player has room to spare, and it asks half as much again.
 constexpr double kAboveMeasured = 1.0;
@@ -118,8 +119,21 @@ void Pace::update(double playSeconds, double charactersRight, int wordsLanded) {
   now = kNormal;
 }
 
+namespace {
+
+// The speed that, with the margin above it, asks what the normal pace asks
+// of this list, a word every five seconds, is the most a newcomer is taken for.
+double newcomerWpm(double charactersPerWord) {
+  const double normalWpm = charactersPerWord / kCharactersPerWpmWord *
+                           (kSecondsPerMinute / kNormal.secondsBetweenWords);
+  const double noFasterThanNormal = (normalWpm - kAboveWpm) / kAboveKeepingUp;
+  return std::clamp(noFasterThanNormal, kSlowestNewcomerWpm, kNewcomerWpm);
+}
+
+}  // namespace
+
 double Pace::measuredWpm() const {
-  const double start = recentWpm > 0.0 ? recentWpm : kNewcomerWpm;
+  const double start = recentWpm > 0.0 ? recentWpm : newcomerWpm(charactersPerWord);
   // The window's first second, and what had been typed right by then.
   const int lastSecond = secondsSampled_ - 1;
   const int firstSecond = std::max(lastSecond - kWindowSeconds, 0);

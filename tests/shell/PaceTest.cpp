@@ -81,6 +81,19 @@ TEST(Pace, AdaptiveStartsFromTheHistoryAndNoFasterThanNormalForANewcomer) {
   EXPECT_LT(slow.fallSpeed, newcomer.fallSpeed);
 }
 
+// However short or long the list's words, a newcomer's first words come no
+// more often than normal's and fall no faster.
+TEST(Pace, ANewcomersAdaptivePaceIsNoFasterThanNormalForAnyList) {
+  for (double charactersPerWord : {3.0, 6.35, 12.0}) {
+    Pace pace;
+    pace.kind = PaceKind::adaptive;
+    pace.charactersPerWord = charactersPerWord;
+    pace.update(0.0, 0.0);
+    EXPECT_GE(pace.now.secondsBetweenWords, 5.0 - 1e-9) << charactersPerWord;
+    EXPECT_LE(pace.now.fallSpeed, 100.0f) << charactersPerWord;
+  }
+}
+
 TEST(Pace, AdaptiveFollowsTheSpeedOfTheLastHalfMinute) {
   Pace pace;
   pace.kind = PaceKind::adaptive;
