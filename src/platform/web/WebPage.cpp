@@ -11,25 +11,14 @@ namespace {
 // The page's own script (web/page.js) does the asynchronous work; these are
 // the calls into it.
 
-EM_JS(char*, vortlePageWordsParameter, (), {
-  var value = new URLSearchParams(location.search).get('words');
+// One of the page's settings as a string the caller frees, or null: the
+// address's words=, the pace chosen, the page's language.
+EM_JS(char*, vortlePageSetting, (const char* name), {
+  var which = UTF8ToString(name);
+  var value = which === 'words' ? new URLSearchParams(location.search).get('words')
+            : which === 'pace' ? Module.vortlePage.chosenPace()
+            : Module.vortlePage.language();
   if (value === null) return 0;
-  var length = lengthBytesUTF8(value) + 1;
-  var copy = _malloc(length);
-  stringToUTF8(value, copy, length);
-  return copy;
-});
-
-EM_JS(char*, vortlePagePace, (), {
-  var value = Module.vortlePage.chosenPace();
-  var length = lengthBytesUTF8(value) + 1;
-  var copy = _malloc(length);
-  stringToUTF8(value, copy, length);
-  return copy;
-});
-
-EM_JS(char*, vortlePageLanguage, (), {
-  var value = Module.vortlePage.language();
   var length = lengthBytesUTF8(value) + 1;
   var copy = _malloc(length);
   stringToUTF8(value, copy, length);
@@ -51,28 +40,26 @@ EM_JS(void, vortleTellPageFirstFrame, (), { Module.vortlePage.firstFrame(); });
 
 EM_JS(void, vortleTellPageGameEnded, (int status), { Module.vortlePage.gameEnded(status); });
 
-}  // namespace
-
-std::optional<std::string> pageWordsParameter() {
-  char* value = vortlePageWordsParameter();
+std::optional<std::string> pageSetting(const char* name) {
+  char* value = vortlePageSetting(name);
   if (value == nullptr) return std::nullopt;
   std::string copy(value);
   std::free(value);
   return copy;
 }
 
+}  // namespace
+
+std::optional<std::string> pageWordsParameter() {
+  return pageSetting("words");
+}
+
 std::string pageLanguage() {
-  char* value = vortlePageLanguage();
-  std::string copy(value);
-  std::free(value);
-  return copy;
+  return pageSetting("language").value_or("en");
 }
 
 std::string pagePace() {
-  char* value = vortlePagePace();
-  std::string copy(value);
-  std::free(value);
-  return copy;
+  return pageSetting("pace").value_or("normal");
 }
 
 void preparePageFiles(const std::string& listName, void (*ready)(void*), void* context) {
