@@ -366,6 +366,9 @@ run_case gentle_badge_and_fall gentle_badge_and_fall
 run_case refused_pace refused_pace
 run_case normal_fall_and_beat normal_fall_and_beat
 run_case gentle_beat gentle_beat
-run_case rising_asks_more_after_three_minutes rising_asks_more_after_three_minutes
+# Three minutes of play on a clock four times as fast: under wine the pace
+# code is the same, and the minute is spared there.
+[ -n "${VORTLE_EXE:-}" ] ||
+  run_case rising_asks_more_after_three_minutes rising_asks_more_after_three_minutes
 run_case adaptive_follows_the_history adaptive_follows_the_history
 e2e_finish
