@@ -15,35 +15,35 @@ constexpr double kSpeeds[] = {5, 6, 10, 20, 40, 60, 80, 100, 120};
 constexpr PaceKind kPaces[] = {PaceKind::gentle, PaceKind::normal, PaceKind::rising,
                                PaceKind::adaptive};
 
-void printGameLength(const TypistGame& game) {
+// SEED=N in the environment plays other words; 1 is the table's.
+unsigned wordSeed() {
+  const char* seed = std::getenv("SEED");
+  return seed ? static_cast<unsigned>(std::atoi(seed)) : 1u;
+}
+
+void printRow(const char* pace, double wpm, const TypistGame& game) {
   const int seconds = static_cast<int>(game.playSeconds);
-  std::printf(" %s%d:%02d |", game.ended ? "" : "> ", seconds / 60, seconds % 60);
+  std::printf("| %s | %.0f | %s%d:%02d | %.0f %% (%d of %d) | %d |\n", pace, wpm,
+              game.ended ? "" : "> ", seconds / 60, seconds % 60, 100.0 * game.typedShare(),
+              game.typed, game.typed + game.landed, game.score);
+  std::fflush(stdout);
 }
 
 }  // namespace
 
 int main() {
+  const unsigned seed = wordSeed();
   std::printf("| pace | WPM | game | typed | score |\n|---|---:|---:|---:|---:|\n");
   for (PaceKind pace : kPaces) {
     for (double wpm : kSpeeds) {
-      const TypistGame game = playWithTypist(
-          pace, wpm, kLimitSeconds, "", std::getenv("SEED") ? std::atoi(std::getenv("SEED")) : 1);
-      std::printf("| %s | %.0f |", paceName(pace), wpm);
-      printGameLength(game);
-      std::printf(" %.0f %% (%d of %d) | %d |\n", 100.0 * game.typedShare(), game.typed,
-                  game.typed + game.landed, game.score);
-      std::fflush(stdout);
+      printRow(paceName(pace), wpm, playWithTypist(pace, wpm, kLimitSeconds, "", seed));
     }
   }
   // A player back for more: five games at their own speed in the history.
   for (double wpm : kSpeeds) {
-    const TypistGame game =
-        playWithTypist(PaceKind::adaptive, wpm, kLimitSeconds, historyAt(wpm, kHistoryGames));
-    std::printf("| adaptive, with a history | %.0f |", wpm);
-    printGameLength(game);
-    std::printf(" %.0f %% (%d of %d) | %d |\n", 100.0 * game.typedShare(), game.typed,
-                game.typed + game.landed, game.score);
-    std::fflush(stdout);
+    printRow("adaptive, with a history", wpm,
+             playWithTypist(PaceKind::adaptive, wpm, kLimitSeconds, historyAt(wpm, kHistoryGames),
+                            seed));
   }
   return 0;
 }

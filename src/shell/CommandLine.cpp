@@ -33,6 +33,14 @@ bool readScale(const std::string& value, WindowMode& window) {
   return false;
 }
 
+// An option's value: as given inline, else the next argument (empty when
+// there is none, which each option refuses).
+std::string valueOf(const std::vector<std::string>& args, std::size_t& i, bool valueInline,
+                    const std::string& inlineValue) {
+  if (valueInline) return inlineValue;
+  return i + 1 < args.size() ? args[++i] : std::string();
+}
+
 bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -50,8 +58,8 @@ bool isOption(const std::string& arg, const std::string& name, bool& hasInlineVa
 // it looks like an option. False, with the refusal, for an empty name, which
 // would quietly mean the folder the game runs in.
 bool readOptionalFile(const std::vector<std::string>& args, std::size_t& i, const char* name,
-                      bool valueInline, const std::string& value, std::string& file,
-                      bool& named, std::string& refusal) {
+                      bool valueInline, const std::string& value, std::string& file, bool& named,
+                      std::string& refusal) {
   if (valueInline) {
     file = value;
     named = true;
@@ -112,7 +120,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       scaled = true;
-      if (!valueInline) value = i + 1 < args.size() ? args[++i] : std::string();
+      value = valueOf(args, i, valueInline, value);
       if (!readScale(value, line.window)) {
         line.refusal = "--scale takes 1, 2, 3, 4 or auto, not '" + value + "'";
         break;
@@ -141,7 +149,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       paceChosen = true;
-      if (!valueInline) value = i + 1 < args.size() ? args[++i] : std::string();
+      value = valueOf(args, i, valueInline, value);
       const std::optional<PaceKind> pace = paceNamed(value);
       if (!pace) {
         line.refusal = "--pace takes gentle, normal, rising or adaptive, not '" + value + "'";
@@ -154,7 +162,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       languageChosen = true;
-      if (!valueInline) value = i + 1 < args.size() ? args[++i] : std::string();
+      value = valueOf(args, i, valueInline, value);
       line.language = languageNamed(value);
       if (!line.language) {
         line.refusal = "--lang takes en, fr, de or es, not '" + value + "'";

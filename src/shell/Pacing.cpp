@@ -47,5 +47,4 @@ void Game::preparePace() {
 void Game::applyPace() {
   pace.update(playStats.playSeconds, static_cast<double>(playStats.charactersRight),
               playStats.wordsLanded);
-  spawnTimer.secondsPerAttempt = pace.now.secondsBetweenWords;
 }

@@ -54,4 +54,3 @@ void Game::toggleProgressPage() {
   page.open = true;
   if (!gameOver) paused = true;
 }
-

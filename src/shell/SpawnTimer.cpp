@@ -21,11 +21,11 @@ void SpawnTimer::start(std::uint32_t ticksMs) {
   secondsToNextAttempt = kSecondsPerAttempt;
 }
 
-void SpawnTimer::markAttempt() {
+void SpawnTimer::markAttempt(double secondsToNext) {
   restartSpawnCounter = true;
   // Decided now, on a counted second: a gap the pace changes in between
   // cannot bring a word between two counted seconds.
-  const double wanted = secondsPerAttempt - carriedSeconds;
+  const double wanted = secondsToNext - carriedSeconds;
   secondsToNextAttempt = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(wanted)));
   // Gaps under a second cannot be had: what they would owe is not kept.
   carriedSeconds = std::clamp(secondsToNextAttempt - wanted, -kMostCarried, kMostCarried);

@@ -14,9 +14,10 @@ class SpawnTimer {
   // A spawn attempt is due in this updating frame.
   bool attemptDue() const { return spawnCounter >= secondsToNextAttempt; }
   // The attempt happened, whether or not a word could be placed. The next
-  // comes after the whole counted seconds nearest the pace's gap; what that
-  // rounds off is carried on, so a gap of 2.5 comes as 3, 2, 3, 2 ...
-  void markAttempt();
+  // comes after the whole counted seconds nearest the pace's gap (at least
+  // one; kSecondsPerAttempt at the normal pace); what that rounds off is
+  // carried on, so a gap of 2.5 comes as 3, 2, 3, 2 ...
+  void markAttempt(double secondsToNext = kSecondsPerAttempt);
   // The counter step that closes every updating frame: after an attempt the
   // count starts again; otherwise a new counted second may be counted.
   void step(std::uint32_t ticksMs, float frameSeconds);
@@ -25,8 +26,6 @@ class SpawnTimer {
   std::int32_t previousSecond = 0;   // currentSecond of the step before; 0 at start-up
   std::int32_t spawnCounter = 0;     // counted seconds since the last attempt; 0 at start-up
   bool restartSpawnCounter = false;  // an attempt happened this frame; set by markAttempt
-  // The gap the pace asks for, at least one counted second; whole at the normal pace.
-  double secondsPerAttempt = kSecondsPerAttempt;
   // Counted seconds from the last attempt to the next; set at each attempt.
   std::int32_t secondsToNextAttempt = kSecondsPerAttempt;
   double carriedSeconds = 0.0;  // how much longer than asked the gaps so far have been, within ±0.5

@@ -30,7 +30,7 @@ void Game::spawnStep() {
       }
     }
     // A blocked attempt still restarts the count: the next comes on the beat.
-    spawnTimer.markAttempt();
+    spawnTimer.markAttempt(pace.now.secondsBetweenWords);
   }
   spawnTimer.step(host.ticks(), frameSeconds);
 }

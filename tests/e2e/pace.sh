@@ -34,6 +34,16 @@ word_top() {
     -threshold 2% -format '%@' info: 2>/dev/null | awk -F'[x+]' '$2 > 0 {print $4 + $2}'
 }
 
+# start_at DIR PACE [CLOCK]: the game in DIR at PACE, its clock CLOCK times as
+# fast as real time (1 unless given), which the timings then read it by.
+start_at() {
+  local dir=$1 pace=$2
+  CLOCK=${3:-1}
+  GAME_ARGS=(--pace "$pace")
+  start_game "$dir" SPEED="$CLOCK"
+  GAME_ARGS=()
+}
+
 a_word_shows() {
   shot falling
   [ -n "$(word_top "$SHOT")" ]
@@ -43,9 +53,7 @@ gentle_badge_and_fall() {
   local dir=$CASE_DIR/game first second
   make_workdir "$dir"
   write_words "$dir" TOE
-  GAME_ARGS=(--pace gentle)
-  start_game "$dir"
-  GAME_ARGS=()
+  start_at "$dir" gentle
   shot start
   # Inside its rounded frame: the corners let the column show through.
   expect_region "$SHOT" "$BADGE_INSIDE" "$dir/images/pace_gentle.tga" 240x14+10+2 "the gentle badge"
@@ -223,10 +231,7 @@ gentle_beat() {
   local dir=$CASE_DIR/game
   make_workdir "$dir"
   write_words "$dir" TOE
-  GAME_ARGS=(--pace gentle)
-  start_game "$dir" SPEED=4
-  GAME_ARGS=()
-  CLOCK=4
+  start_at "$dir" gentle 4
   xdotool key Right
   time_falls 20 3
   # Normal would come every 5 s; a beat of 13 or 15 counted seconds fails too.
@@ -294,10 +299,7 @@ rising_asks_more_after_three_minutes() {
   local dir=$CASE_DIR/game started line fields
   make_workdir "$dir"
   write_words "$dir" TOE
-  GAME_ARGS=(--pace rising)
-  start_game "$dir" SPEED=4
-  GAME_ARGS=()
-  CLOCK=4
+  start_at "$dir" rising 4
   shot start
   remember_empty_slot "$SHOT"
   xdotool key Right
@@ -338,9 +340,7 @@ adaptive_follows_the_history() {
       echo "2027-01-0${day}T10:00:00+01:00,120.0,560,80,0,560,80.0,100.0,normal,default,words.txt,E:1,"
     done
   } >"$dir/history.csv"
-  GAME_ARGS=(--pace adaptive)
-  start_game "$dir" SPEED=2
-  CLOCK=2
+  start_at "$dir" adaptive 2
   xdotool key Right
   time_falls 15 4
   expect_gaps 0.5 2.5
@@ -349,9 +349,7 @@ adaptive_follows_the_history() {
   dir=$CASE_DIR/newcomer
   make_workdir "$dir"
   write_words "$dir" PENGUIN
-  start_game "$dir" SPEED=4
-  GAME_ARGS=()
-  CLOCK=4
+  start_at "$dir" adaptive 4
   xdotool key Right
   time_falls 15 2
   expect_gaps 4.8 20

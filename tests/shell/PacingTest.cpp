@@ -13,15 +13,19 @@ constexpr const char* kWords = "#ANIMALS\nCAT\nDOG\n";
 
 class PacingTest : public ::testing::Test {
  protected:
-  void startUp(PaceKind pace, const std::string& history = std::string()) {
+  // Starts `harness` at the pace in the scratch folder, with every badge.
+  void startUp(GameHarness& harness, PaceKind pace, const std::string& history = std::string()) {
     writeGameFiles(dir.path, kWords, "0\nAAA");
     for (GameFileId badge : {GameFileId::paceGentleBadge, GameFileId::paceRisingBadge,
                              GameFileId::paceAdaptiveBadge}) {
       writeTga(dir.path / gameFilePath(badge), 260, 18, 1, 2, 3);
     }
     if (!history.empty()) writeText(dir.path / "history.csv", history);
-    h.game.pace.kind = pace;
-    ASSERT_EQ(h.startUp(), 0);
+    harness.game.pace.kind = pace;
+    ASSERT_EQ(harness.startUp(), 0);
+  }
+  void startUp(PaceKind pace, const std::string& history = std::string()) {
+    startUp(h, pace, history);
   }
   Game& game() { return h.game; }
 
@@ -34,10 +38,7 @@ class PacingTest : public ::testing::Test {
 TEST_F(PacingTest, TheBadgeNamesEveryPaceButNormal) {
   for (PaceKind pace : {PaceKind::gentle, PaceKind::rising, PaceKind::adaptive}) {
     GameHarness other;
-    other.game.pace.kind = pace;
-    writeGameFiles(dir.path, kWords, "0\nAAA");
-    writeTga(dir.path / gameFilePath(*paceBadgePicture(pace)), 260, 18, 1, 2, 3);
-    ASSERT_EQ(other.startUp(), 0);
+    startUp(other, pace);
     drawRecord().clearCalls();
     other.frame();
     const DrawCall badge{other.game.paceBadge->texture, PaceBadge::kX, PaceBadge::kY,

@@ -114,8 +114,7 @@ std::vector<std::int32_t> attemptGaps(const std::vector<double>& asked) {
   std::int32_t sinceLast = 0;
   timer.step(tick, 0.0f);
   for (double gap : asked) {
-    timer.secondsPerAttempt = gap;
-    timer.markAttempt();
+    timer.markAttempt(gap);
     timer.step(tick, 0.0f);
     sinceLast = 0;
     while (!timer.attemptDue()) {

@@ -33,18 +33,13 @@ bool startsWith(const std::string& text, const std::string& start) {
 // both the same way).
 void pressKeyFor(const std::string& character) {
   if (character.size() == 1 && character[0] >= 'A' && character[0] <= 'Z') {
-    const char small = static_cast<char>(character[0] - 'A' + 'a');
-    const std::int32_t scancode = kScancodeA + (small - 'a');
-    static thread_local char text[2];
-    text[0] = small;
-    text[1] = '\0';
-    pushLayoutKeys({keyDown(scancode, small), textOf(text), keyUp(scancode, small)});
+    const char small[] = {static_cast<char>(character[0] - 'A' + 'a'), '\0'};
+    const std::int32_t scancode = kScancodeA + (small[0] - 'a');
+    pushLayoutKeys({keyDown(scancode, small[0]), textOf(small), keyUp(scancode, small[0])});
   } else if (character == " ") {
     pushLayoutKeys({keyDown(kScancodeSpace, ' '), textOf(" "), keyUp(kScancodeSpace, ' ')});
   } else {
-    static thread_local std::string held;
-    held = character;
-    pushLayoutKeys({textOf(held.c_str())});
+    pushLayoutKeys({textOf(character.c_str())});
   }
 }
 
