@@ -4,12 +4,13 @@
 # pictures and sounds, vortle-data.js that loads them), words.txt beside it
 # and the licences. Any static web server can serve the folder as it is.
 #   scripts/build-web.sh
+# VORTLE_WEB_BUILD names another build folder (the site is then in its site/).
 # Installs what is missing (apt, with sudo when not root). SDL2 and
 # SDL2_mixer are built for the web once and kept in
 # ${XDG_CACHE_HOME:-~/.cache}/vortle/web/ (scripts/web/build-sdl.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build-web"
+build="${VORTLE_WEB_BUILD:-$root/build-web}"
 site="$build/site"
 # emscripten's compiler is run by the machine's node, which does not look in
 # Debian's own folder of node modules.
