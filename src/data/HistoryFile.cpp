@@ -7,6 +7,9 @@
 
 const char* const kHistoryHeader =
     "ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,"
+    "word_list,missed_keys,missed_words,seed";
+const char* const kHistoryHeaderBeforeSeed =
+    "ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,"
     "word_list,missed_keys,missed_words";
 
 bool operator==(const GameSummary& a, const GameSummary& b) {
@@ -14,7 +17,7 @@ bool operator==(const GameSummary& a, const GameSummary& b) {
          a.wordsTyped == b.wordsTyped && a.wordsLanded == b.wordsLanded &&
          a.characters == b.characters && a.wpm == b.wpm && a.accuracy == b.accuracy &&
          a.pace == b.pace && a.category == b.category && a.wordList == b.wordList &&
-         a.missedKeys == b.missedKeys && a.missedWords == b.missedWords;
+         a.missedKeys == b.missedKeys && a.missedWords == b.missedWords && a.seed == b.seed;
 }
 
 bool operator!=(const GameSummary& a, const GameSummary& b) {
@@ -38,11 +41,16 @@ enum Column : std::size_t {
   kWordList,
   kMissedKeys,
   kMissedWords,
+  kSeed,
   kColumnCount
 };
 constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
-    "ended",    "seconds", "score",    "words_typed", "words_landed", "characters",  "wpm",
-    "accuracy", "pace",    "category", "word_list",   "missed_keys",  "missed_words"};
+    "ended",    "seconds",   "score",       "words_typed",  "words_landed",
+    "characters", "wpm",     "accuracy",    "pace",         "category",
+    "word_list", "missed_keys", "missed_words", "seed"};
+// A history written before the seed column reads as games with no seed.
+constexpr std::size_t kFirstOptionalColumn = kSeed;
+constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
 
 constexpr std::string_view kSpaceName = "Space";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -303,11 +311,12 @@ void readMissedWords(std::string_view text, std::vector<std::string>& words) {
 struct Layout {
   bool recognised = false;
   std::size_t fieldCount = 0;
-  std::array<std::size_t, kColumnCount> fieldOf{};
+  std::array<std::size_t, kColumnCount> fieldOf{};  // kNoField for an optional column left out
 };
 
 Layout readHeader(std::string_view line) {
   Layout layout;
+  layout.fieldOf.fill(kNoField);
   std::array<bool, kColumnCount> found{};
   FieldCursor cursor(line);
   std::string name;
@@ -323,8 +332,8 @@ Layout readHeader(std::string_view line) {
     }
     ++layout.fieldCount;
   }
-  for (bool f : found) {
-    if (!f) return Layout();
+  for (std::size_t column = 0; column < kFirstOptionalColumn; ++column) {
+    if (!found[column]) return Layout();
   }
   layout.recognised = true;
   return layout;
@@ -353,6 +362,7 @@ bool readGame(std::string_view line, const Layout& layout, GameSummary& game) {
   game.pace = values[kPace];
   game.category = values[kCategory];
   game.wordList = values[kWordList];
+  game.seed = values[kSeed];
   readMissedWords(values[kMissedWords], game.missedWords);
   return readTenths(values[kSeconds], kMaxSecondsTenths, game.seconds) &&
          readInteger(values[kScore], kInt32Min, kInt32Max, game.score) &&
@@ -399,6 +409,15 @@ bool nextHeader(LineCursor& lines, std::string_view& header) {
 }  // namespace
 
 std::string historyLine(const GameSummary& game) {
+  std::string line = historyLineBeforeSeed(game);
+  line.pop_back();
+  line += ',';
+  appendField(line, game.seed);
+  line += '\n';
+  return line;
+}
+
+std::string historyLineBeforeSeed(const GameSummary& game) {
   std::string line;
   appendField(line, game.ended);
   line += ',';

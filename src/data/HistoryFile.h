@@ -16,6 +16,10 @@
 
 // The first line of every history, exactly.
 extern const char* const kHistoryHeader;
+// The first line of a history written before the seed column: the next
+// append rewrites such a history with kHistoryHeader and an empty seed on
+// each line.
+extern const char* const kHistoryHeaderBeforeSeed;
 // The most games a history keeps; older lines are dropped when it grows past.
 constexpr std::size_t kHistoryMaxGames = 10000;
 
@@ -49,6 +53,7 @@ struct GameSummary {
   // (a word may hold spaces: SEA LION). A "|" inside a word, which no word
   // list has a tile for, reads back as two words.
   std::vector<std::string> missedWords;
+  std::string seed;  // the challenge's seed; empty for a game without one
 };
 
 // Every value the same (the decimals compared exactly).
@@ -63,6 +68,9 @@ bool operator!=(const GameSummary& a, const GameSummary& b);
 // count is written as 0. A missed key with a count below 1, or that is not
 // one character, is left out.
 std::string historyLine(const GameSummary& game);
+// The same line in a history of kHistoryHeaderBeforeSeed's layout: without
+// the seed.
+std::string historyLineBeforeSeed(const GameSummary& game);
 
 struct HistoryReading {
   std::vector<GameSummary> games;  // in file order, oldest first
@@ -74,7 +82,8 @@ struct HistoryReading {
 // The first line that is not empty is the header (a UTF-8 byte order mark
 // before it is ignored). Columns are found by the header's names, so a
 // column added later at the end, or columns in another order, read the
-// same. A header that lacks one of kHistoryHeader's names, or names one of
+// same. A header that lacks one of kHistoryHeader's names but seed (which
+// older histories lack: their games read with no seed), or names one of
 // them twice, is not recognised: it and every line after it are skipped.
 //
 // A line is a game when it has exactly the header's number of fields, its
@@ -89,7 +98,8 @@ struct HistoryReading {
 //
 // A last line without its "\n" is a game when it reads as one: a line torn
 // by a crash is told by not reading. (A line cut within its last field, the
-// missed words, still reads, with the words up to the cut.)
+// seed, or the missed words of a history before it, still reads, with the
+// text up to the cut.)
 //
 // Never throws but for running out of memory; allocates no more than a
 // small multiple of the input's size.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ class TextBlock final : public Sprite {
   // update. The colour comes from seeding rand with the current calendar
   // second, so blocks made within the same second share a colour.
   TextBlock(const TextureTable& table, std::int32_t x, const std::string& word);
+
+  // How many colours palette holds: a challenge draws one of them itself.
+  static constexpr std::size_t kPaletteSize = 7;
 
   void draw() override;            // sizes the block to the word, then draws block and tiles
   void update(float dt) override;  // falls, slides back inside the play area, lands at the floor

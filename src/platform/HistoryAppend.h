@@ -23,5 +23,16 @@ struct HistoryAppendResult {
 // the trim then waits for a later append that has it.
 // Never blocks for long, never throws; a read-only folder, a full disk or a
 // folder in the file's place gives saved = false and the reason.
+//
+// A history an earlier version wrote, whose first line is older.header (a
+// header with fewer columns at its end), is first rewritten the same safe
+// way with header and every line given the new columns, empty; a history
+// that cannot be rewritten (no lock, a read-only folder) gets older.line, this
+// game in its own layout, so that every line of a file keeps its header's width.
+struct OlderHistoryLayout {
+  std::string header;  // empty: no older layout to look for
+  std::string line;
+};
 HistoryAppendResult appendHistoryLine(const std::string& path, const std::string& header,
-                                      const std::string& line, std::size_t maxGames);
+                                      const std::string& line, std::size_t maxGames,
+                                      const OlderHistoryLayout& older = {});

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,13 @@ bool readAt(int fd, off_t from, std::string& text) {
   return true;
 }
 
+// Whether the open history's first line is header (never for an empty header).
+bool isOfLayout(int fd, off_t size, const std::string& header) {
+  if (header.empty() || size == 0) return false;
+  std::string first(std::min<off_t>(size, static_cast<off_t>(header.size() + 5)), '\0');
+  return readAt(fd, 0, first) && startsWithHeader(first, header);
+}
+
 bool writeAll(int fd, const std::string& content) {
   std::size_t done = 0;
   while (done < content.size()) {
@@ -118,20 +126,21 @@ std::string folderOf(const std::string& path) {
 
 // Write beside the file, make it durable, then rename over it: a reader
 // or a crash sees the old history or the trimmed one, never a part.
-void replaceWhole(const std::string& path, const std::string& content, mode_t mode) {
+bool replaceWhole(const std::string& path, const std::string& content, mode_t mode) {
   const std::string temporary = path + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
-  if (fd < 0) return;
+  if (fd < 0) return false;
   const bool written = ::fchmod(fd, mode & 07777) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
   if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
-    return;
+    return false;
   }
   const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     ::fsync(folder);
     ::close(folder);
   }
+  return true;
 }
 
 // A trim that fails leaves the history a line longer, for the next game's
@@ -147,26 +156,63 @@ void trimToCap(int fd, const std::string& path, const std::string& header, std::
   replaceWhole(realFile(path), trimmedContent(header, lines, maxGames), file.st_mode);
 }
 
+// The whole of a history up to kMostBytesRead, or its last kMostBytesRead
+// bytes; false when it cannot be read.
+bool readUpToCap(int fd, const struct stat& file, std::string& text) {
+  const off_t from = file.st_size > kMostBytesRead ? file.st_size - kMostBytesRead : 0;
+  text.assign(static_cast<std::size_t>(file.st_size - from), '\0');
+  return readAt(fd, from, text);
+}
+
+// A history of the older layout in the new one, before this game's line
+// goes on its end. A history that is not of the older layout, or not there
+// yet, needs nothing; false when one that is could not be rewritten.
+bool rewrittenInNewLayout(const std::string& path, const std::string& header,
+                          const OlderHistoryLayout& older) {
+  const std::size_t added = fieldsAddedTo(older.header, header);
+  if (added == 0) return true;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return true;
+  struct stat file;
+  const bool isOlder =
+      ::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && isOfLayout(fd, file.st_size, older.header);
+  std::string text;
+  const bool read = isOlder && readUpToCap(fd, file, text);
+  ::close(fd);
+  if (!isOlder) return true;
+  // A history over the cap's bytes keeps its tail, as a trim would.
+  return read && replaceWhole(realFile(path),
+                              contentWithAddedFields(header, linesAfterTheFirst(text), added),
+                              file.st_mode);
+}
+
 }  // namespace
 
 HistoryAppendResult appendHistoryLine(const std::string& path, const std::string& header,
-                                      const std::string& line, std::size_t maxGames) {
+                                      const std::string& line, std::size_t maxGames,
+                                      const OlderHistoryLayout& older) {
   const RecordLock lock(path);
+  // Rewriting without the lock could lose a line another copy appends
+  // meanwhile: such a history stays in its layout, and so does this line.
+  const bool newLayout = lock.held && rewrittenInNewLayout(path, header, older);
   const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, kNewFileMode);
   if (fd < 0) return notSaved(std::strerror(errno));
   HistoryAppendResult result;
+  bool olderStays = false;
   struct stat file;
   if (::fstat(fd, &file) != 0) {
     result.why = std::strerror(errno);
   } else if (!S_ISREG(file.st_mode)) {
     result.why = kNotAFile;
   } else {
-    result.saved = appendOnce(fd, file.st_size, bytesToAppend(fd, file.st_size, header, line),
+    olderStays = !newLayout && isOfLayout(fd, file.st_size, older.header);
+    result.saved = appendOnce(fd, file.st_size,
+                              bytesToAppend(fd, file.st_size, header, olderStays ? older.line : line),
                               result.why);
   }
   // Without the lock another copy may append while this one trims, and the
   // rename would lose its line: the trim waits for a game that has the lock.
-  if (result.saved && lock.held) trimToCap(fd, path, header, maxGames);
+  if (result.saved && lock.held) trimToCap(fd, path, olderStays ? older.header : header, maxGames);
   ::close(fd);
   return result;
 }

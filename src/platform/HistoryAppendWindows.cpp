@@ -2,6 +2,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -177,22 +178,65 @@ std::wstring realFile(HANDLE file, const std::wstring& path) {
 // Write beside the file, make it durable, then move it over the old one: a
 // reader or a crash sees the old history or the trimmed one, never a part.
 // A hidden history stays hidden.
-void replaceWhole(const std::wstring& path, const std::string& content) {
+bool replaceWhole(const std::wstring& path, const std::string& content) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   const std::wstring temporary = path + L".tmp";
   const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
+  if (file == INVALID_HANDLE_VALUE) return false;
   const bool written = writeAll(file, content) && FlushFileBuffers(file);
   if (!CloseHandle(file) || !written ||
       !MoveFileExW(temporary.c_str(), path.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileW(temporary.c_str());
-    return;
+    return false;
   }
   if (attributes != INVALID_FILE_ATTRIBUTES && attributes != FILE_ATTRIBUTE_NORMAL) {
     SetFileAttributesW(path.c_str(), attributes);
   }
+  return true;
+}
+
+// Whether the open history's first line is header (never for an empty header).
+bool isOfLayout(HANDLE file, std::int64_t size, const std::string& header) {
+  if (header.empty() || size == 0) return false;
+  std::string first(static_cast<std::size_t>(
+                        std::min<std::int64_t>(size, static_cast<std::int64_t>(header.size() + 5))),
+                    '\0');
+  return readAt(file, 0, first) && startsWithHeader(first, header);
+}
+
+// The whole of a history up to kMostBytesRead, or its last kMostBytesRead
+// bytes; false when it cannot be read.
+bool readUpToCap(HANDLE file, std::int64_t size, std::string& text) {
+  const std::int64_t from = size > kMostBytesRead ? size - kMostBytesRead : 0;
+  text.assign(static_cast<std::size_t>(size - from), '\0');
+  return readAt(file, from, text);
+}
+
+// A history of the older layout in the new one, before this game's line
+// goes on its end; read while open, replaced once closed. A history that is
+// not of the older layout, or not there yet, needs nothing; false when one
+// that is could not be rewritten.
+bool rewrittenInNewLayout(const std::wstring& path, const std::string& header,
+                          const OlderHistoryLayout& older) {
+  const std::size_t added = fieldsAddedTo(older.header, header);
+  if (added == 0) return true;
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return true;
+  LARGE_INTEGER size{};
+  const bool isOlder = GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) &&
+                       isOfLayout(file, size.QuadPart, older.header);
+  std::string text;
+  const bool read = isOlder && readUpToCap(file, size.QuadPart, text);
+  const std::wstring target = isOlder ? realFile(file, path) : path;
+  CloseHandle(file);
+  if (!isOlder) return true;
+  // A history over the cap's bytes keeps its tail, as a trim would.
+  return read &&
+         replaceWhole(target, contentWithAddedFields(header, linesAfterTheFirst(text), added));
 }
 
 // Reads what the cap needs while the history is open; the rewrite waits
@@ -215,26 +259,35 @@ bool trimmedIfOverCap(HANDLE file, const std::string& header, std::size_t maxGam
 }  // namespace
 
 HistoryAppendResult appendHistoryLine(const std::string& path, const std::string& header,
-                                      const std::string& line, std::size_t maxGames) {
+                                      const std::string& line, std::size_t maxGames,
+                                      const OlderHistoryLayout& older) {
   const RecordLock lock(path);
   const std::wstring wide = widePath(path);
+  // Rewriting without the lock could lose a line another copy appends
+  // meanwhile: such a history stays in its layout, and so does this line.
+  const bool newLayout = lock.held && rewrittenInNewLayout(wide, header, older);
   DWORD error = 0;
   const HANDLE file = openHistory(wide, error);
   if (file == INVALID_HANDLE_VALUE) return notSaved(reasonFor(error));
   HistoryAppendResult result;
+  bool olderStays = false;
   LARGE_INTEGER size{};
   if (GetFileType(file) != FILE_TYPE_DISK) {
     result.why = kNotAFile;
   } else if (!GetFileSizeEx(file, &size)) {
     result.why = reasonFor(GetLastError());
   } else {
+    olderStays = !newLayout && isOfLayout(file, size.QuadPart, older.header);
     result.saved = appendOnce(file, size.QuadPart,
-                              bytesToAppend(file, size.QuadPart, header, line), result.why);
+                              bytesToAppend(file, size.QuadPart, header,
+                                            olderStays ? older.line : line),
+                              result.why);
   }
   // Without the lock another copy may append while this one trims, and the
   // move would lose its line: the trim waits for a game that has the lock.
   std::string trimmed;
-  const bool trim = result.saved && lock.held && trimmedIfOverCap(file, header, maxGames, trimmed);
+  const bool trim = result.saved && lock.held &&
+                    trimmedIfOverCap(file, olderStays ? older.header : header, maxGames, trimmed);
   const std::wstring target = trim ? realFile(file, wide) : wide;
   CloseHandle(file);
   if (trim) replaceWhole(target, trimmed);

@@ -1,5 +1,13 @@
 #include "platform/HistoryLines.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
 std::vector<std::string_view> linesAfterTheFirst(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t start = text.find('\n');
@@ -18,6 +26,38 @@ std::string trimmedContent(const std::string& header, const std::vector<std::str
   const std::size_t first = lines.size() > maxGames ? lines.size() - maxGames : 0;
   for (std::size_t i = first; i < lines.size(); ++i) {
     content.append(lines[i]);
+    content += '\n';
+  }
+  return content;
+}
+
+bool startsWithHeader(std::string_view text, const std::string& header) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  if (text.substr(0, header.size()) != header) return false;
+  const std::string_view rest = text.substr(header.size());
+  return rest.substr(0, 1) == "\n" || rest.substr(0, 2) == "\r\n";
+}
+
+std::size_t fieldsAddedTo(const std::string& older, const std::string& newer) {
+  if (older.empty() || newer.size() <= older.size() || newer.compare(0, older.size(), older) != 0 ||
+      newer[older.size()] != ',') {
+    return 0;
+  }
+  return static_cast<std::size_t>(std::count(newer.begin() + static_cast<std::ptrdiff_t>(older.size()),
+                                             newer.end(), ','));
+}
+
+std::string contentWithAddedFields(const std::string& header,
+                                   const std::vector<std::string_view>& lines,
+                                   std::size_t addedFields) {
+  const std::string added(addedFields, ',');
+  std::string content = header + "\n";
+  for (std::string_view line : lines) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    content.append(line);
+    content += added;
     content += '\n';
   }
   return content;

@@ -15,3 +15,17 @@ std::vector<std::string_view> linesAfterTheFirst(std::string_view text);
 // history grown past its cap is rewritten to.
 std::string trimmedContent(const std::string& header, const std::vector<std::string_view>& lines,
                            std::size_t maxGames);
+
+// Whether text, the first bytes of a history, starts with the header line
+// header (a UTF-8 byte order mark before it, and a "\r" after, allowed).
+bool startsWithHeader(std::string_view text, const std::string& header);
+
+// How many fields newer has after the fields of older, when older is the
+// start of newer up to one of its commas; 0 otherwise.
+std::size_t fieldsAddedTo(const std::string& older, const std::string& newer);
+
+// header, then each line without a "\r" at its end, given addedFields empty
+// fields, each ending in "\n": a history of an older layout in the new one.
+std::string contentWithAddedFields(const std::string& header,
+                                   const std::vector<std::string_view>& lines,
+                                   std::size_t addedFields);

@@ -15,9 +15,10 @@ constexpr const char* kScale = "--scale";
 constexpr const char* kWords = "--words";
 constexpr const char* kPace = "--pace";
 constexpr const char* kLang = "--lang";
+constexpr const char* kSeed = "--seed";
 constexpr const char* kUsage =
     "usage: vortle [--scale N|auto | --fullscreen | --words FILE | "
-    "--pace gentle|normal|rising|adaptive | --lang en|fr|de|es | --help | --version | "
+    "--pace gentle|normal|rising|adaptive | --seed TEXT | --lang en|fr|de|es | --help | --version | "
     "--check-words [FILE] | --progress [FILE]]";
 
 // The value of --scale: a whole factor of 1 to 4, or auto. False for anything else.
@@ -86,6 +87,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool wordsChosen = false;
   bool paceChosen = false;
   bool languageChosen = false;
+  bool seedChosen = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     bool valueInline = false;  // the option's value came as --name=VALUE
@@ -168,6 +170,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         line.refusal = "--lang takes en, fr, de or es, not '" + value + "'";
         break;
       }
+    } else if (isOption(arg, kSeed, valueInline, value)) {
+      if (seedChosen) {
+        line.refusal = "--seed is given twice";
+        break;
+      }
+      seedChosen = true;
+      value = valueOf(args, i, valueInline, value);
+      const std::string problem = seedProblem(value);
+      if (!problem.empty()) {
+        line.refusal = "--seed: " + problem;
+        break;
+      }
+      line.seed = value;
     } else if (arg == "--fullscreen") {
       if (line.window.fullscreen) {
         line.refusal = "--fullscreen is given twice";
@@ -225,6 +240,10 @@ std::string helpText() {
          "                        and steady, for beginners), rising (faster and more\n"
          "                        often as the game goes on) or adaptive (a little above\n"
          "                        your own speed, starting from your recent games)\n"
+         "  --seed TEXT           a challenge: everyone who plays with the same TEXT,\n"
+         "                        word list and pace gets the same words at the same\n"
+         "                        places and colours, game after game; each game's\n"
+         "                        line in history.csv names it\n"
          "  --lang LANG           the language of the game's pictures: en, fr, de or es\n"
          "                        (without it, the system's own language)\n"
          "  --check-words [FILE]  check a word list (words.txt when no FILE is given)\n"

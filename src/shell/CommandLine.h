@@ -8,6 +8,7 @@
 
 #include "base/Language.h"
 #include "platform/WindowMode.h"
+#include "shell/Challenge.h"
 #include "shell/Pace.h"
 
 struct CommandLine {
@@ -32,6 +33,8 @@ struct CommandLine {
   std::string playWordsFile = "words.txt";
   // How the game pushes: normal unless --pace says otherwise.
   PaceKind pace = PaceKind::normal;
+  // A challenge's seed: the words of every game come from it (see Challenge).
+  std::optional<std::string> seed;
   // The language of the game's pictures; the system's unless --lang names one.
   std::optional<Language> language;
   // The window to play in: 800 x 600 unless --scale or --fullscreen says otherwise.

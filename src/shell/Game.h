@@ -17,6 +17,7 @@
 #include "platform/InputSnapshot.h"
 #include "platform/TextureTable.h"
 #include "shell/BestScoreSave.h"
+#include "shell/Challenge.h"
 #include "shell/Pace.h"
 #include "shell/PlayStats.h"
 #include "shell/ProgressHistory.h"
@@ -71,6 +72,9 @@ class Game {
   // The pace's demand for this frame: the spawn gap and the fall speed.
   void applyPace();
   void spawnStep();
+  // One word into the play area: at x, the pool's pick-th, unless a
+  // challenge's sequence gives its own.
+  void spawnWord(const WordPool& pool, std::int32_t x, std::size_t pick);
   void updateFallingWords();
   void checkGameOver();
   bool handleNewHighScore();  // false when high.txt cannot be saved
@@ -130,6 +134,7 @@ class Game {
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
   Pace pace;                   // how fast words fall and how often they come
+  Challenge challenge;         // a class's seed, when one was given: the words of each game
   std::int32_t spawnRoll = 0;  // 1..1001, drawn every updating frame
 
   std::vector<TextBlock> fallingWords;  // spawn order, at most kMaxWords

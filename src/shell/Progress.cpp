@@ -10,6 +10,7 @@
 void Game::startCountedGame() {
   finishCountedGame();
   playStats.start();
+  challenge.startGame();
 }
 
 void Game::finishCountedGame() {
@@ -36,6 +37,7 @@ GameSummary Game::gameSummary() const {
                                                : history.wordListName;
   game.missedKeys = playStats.missedKeysMostFirst();
   game.missedWords = playStats.missedWords;
+  game.seed = challenge.seed.value_or(std::string());
   return game;
 }
 

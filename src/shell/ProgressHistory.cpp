@@ -12,7 +12,8 @@
 
 void ProgressHistory::record(const GameSummary& game) {
   const HistoryAppendResult result =
-      appendHistoryLine(path, kHistoryHeader, historyLine(game), kHistoryMaxGames);
+      appendHistoryLine(path, kHistoryHeader, historyLine(game), kHistoryMaxGames,
+                        OlderHistoryLayout{kHistoryHeaderBeforeSeed, historyLineBeforeSeed(game)});
   if (result.saved) {
     gamesSaved += 1;
     return;

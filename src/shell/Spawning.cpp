@@ -1,6 +1,7 @@
 // Words on the pace's beat: every five counted seconds of unpaused play at
 // the normal pace.
 #include <cstdlib>
+#include <optional>
 
 #include "shell/Game.h"
 
@@ -11,6 +12,23 @@ constexpr int kSpawnXRange = 400;  // left edges 20 .. 419
 constexpr int kSpawnXMin = 20;
 
 }  // namespace
+
+void Game::spawnWord(const WordPool& pool, std::int32_t x, std::size_t pick) {
+  // A challenge's words come from its own sequence, drawn only for a word
+  // that falls: a blocked attempt takes nothing from it, so the nth word of
+  // a game is the same whenever it comes.
+  std::optional<ChallengeDraw> drawn;
+  if (challenge.seed) {
+    drawn = challenge.nextWord(kSpawnXMin, kSpawnXRange, pool.size(), TextBlock::kPaletteSize);
+    x = drawn->x;
+    pick = drawn->pick;
+  }
+  const std::string& text = wordList.lines[pool[pick]];
+  fallingWords.emplace_back(textureTable, x, text);
+  if (drawn) fallingWords.back().color = fallingWords.back().palette.at(drawn->colour);
+  gameState.lastWord = text;
+  scoreTally.countSpawn();
+}
 
 void Game::spawnStep() {
   spawnRoll = std::rand() % kRollRange + 1;
@@ -23,10 +41,7 @@ void Game::spawnStep() {
       // passes, the beat goes on.
       if (pool.size() > 0) {
         const std::size_t pick = static_cast<std::size_t>(std::rand()) % pool.size();
-        const std::string& text = wordList.lines[pool[pick]];
-        fallingWords.emplace_back(textureTable, x, text);
-        gameState.lastWord = text;
-        scoreTally.countSpawn();
+        spawnWord(pool, x, pick);
       }
     }
     // A blocked attempt still restarts the count: the next comes on the beat.

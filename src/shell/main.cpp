@@ -10,8 +10,11 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 
+#include "data/WordLink.h"
 #include "data/WordListName.h"
 #include "platform/Draw.h"
 #include "platform/TextureLoader.h"
@@ -82,6 +85,8 @@ struct BrowserGame {
   std::int32_t keptGames = 0;  // games of history.csv written to the browser's storage
   std::string listName;        // the list the address asked for, played as words.txt
   PaceKind pace = PaceKind::normal;
+  std::optional<std::string> seed;  // the address's challenge
+  bool challengeOverShown = false;  // the page shows this game's result line
   bool frameShown = false;
   bool restLoaded = false;  // pictures and sounds, in the frame after the first: see loadRestLate
 };
@@ -105,6 +110,21 @@ void loadRestLate(BrowserGame& page) {
   page.restLoaded = true;
 }
 
+// A challenge's game over puts its result on the page, to be handed in;
+// the next game takes it away.
+void tellPageOfChallenge(BrowserGame& page) {
+  const Game& game = *page.game;
+  if (!game.challenge.seed || game.gameOver == page.challengeOverShown) return;
+  page.challengeOverShown = game.gameOver;
+  if (!game.gameOver) {
+    tellPageGameBegun();
+    return;
+  }
+  const GameSummary summary = game.gameSummary();
+  tellPageChallengeOver(ChallengeResult{summary.seed, summary.score, summary.wpm,
+                                        summary.accuracy, summary.ended});
+}
+
 // One frame; a save is put into the browser's storage in the frame that made it.
 void browserFrame(void* context) {
   BrowserGame& page = *static_cast<BrowserGame*>(context);
@@ -121,6 +141,7 @@ void browserFrame(void* context) {
     page.keptHighScore = page.game->lastSavedHighScore;
     page.keptGames = page.game->history.gamesSaved;
   }
+  tellPageOfChallenge(page);
   if (goOn) return;
   emscripten_cancel_main_loop();
   endInBrowser(page, page.game->exitStatus);
@@ -137,6 +158,7 @@ void startInBrowser(void* context) {
   page.game.emplace(page.host, page.sounds);
   page.game->history.wordListName = page.listName;
   page.game->pace.kind = page.pace;
+  page.game->challenge.seed = page.seed;
   readPicturesWhenFirstDrawn(true);
   if (const int status = page.game->startUp()) {
     endInBrowser(page, status);
@@ -146,11 +168,41 @@ void startInBrowser(void* context) {
   emscripten_set_main_loop_arg(browserFrame, &page, 0, 0);
 }
 
+// The history's name for a list carried in the address: never a list file's,
+// which ends in .txt.
+constexpr const char* kLinkedWordListName = "link";
+
+// The list the address carries after #words=, decoded and checked as
+// --check-words checks a file, then written where the game reads its list;
+// what the checker found is shown beside the game. One that cannot play is
+// said on the page instead. No list is fetched either way.
+bool placeLinkedWordList(const std::string& encoded) {
+  const LinkedWordList linked = readWordLink(encoded, missingTiles());
+  std::ostringstream report;
+  if (!linked.problems.empty()) {
+    reportWordList(linked.list, linked.problems, kLinkedWordListName, report);
+  }
+  if (linked.refusal != WordLinkRefusal::none) {
+    tellPageWordLinkRefused(wordLinkRefusalName(linked.refusal), report.str());
+    return false;
+  }
+  std::ofstream(gameFilePath(GameFileId::wordList), std::ios::binary) << linked.text;
+  if (!linked.problems.empty()) showPageWordLinkReport(report.str());
+  return true;
+}
+
 int playInBrowser() {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  const std::optional<std::string> asked = pageWordsParameter();
+  // A list in the link outranks a name in ?words=, which is then neither
+  // checked nor fetched.
+  const std::optional<std::string> link = pageWordLink();
+  const std::optional<std::string> asked = link ? std::nullopt : pageWordsParameter();
   if (asked && !isPlainWordListName(*asked)) {
     std::fputs(refusedWordListMessage(*asked).c_str(), stdout);
+    tellPageGameEnded(kUsageStatus);
+    return kUsageStatus;
+  }
+  if (link && !placeLinkedWordList(*link)) {
     tellPageGameEnded(kUsageStatus);
     return kUsageStatus;
   }
@@ -165,11 +217,18 @@ int playInBrowser() {
     tellPageGameEnded(kUsageStatus);
     return kUsageStatus;
   }
+  const std::optional<std::string> seed = pageSeed();
+  if (seed && !seedProblem(*seed).empty()) {
+    std::fputs(("vortle: the page's seed: " + seedProblem(*seed) + "\n").c_str(), stdout);
+    tellPageGameEnded(kUsageStatus);
+    return kUsageStatus;
+  }
   // Never freed: the page's loop uses it until the page closes.
   auto* page = new BrowserGame;
   page->pace = *pace;
-  page->listName = asked.value_or(kDefaultWordListName);
-  preparePageFiles(page->listName, startInBrowser, page);
+  page->seed = seed;
+  page->listName = link ? kLinkedWordListName : asked.value_or(kDefaultWordListName);
+  preparePageFiles(link ? "" : page->listName, startInBrowser, page);
   return 0;
 }
 #endif
@@ -237,6 +296,7 @@ int main(int argc, char** argv) {
   Game game(host, sounds);
   game.wordFile = line.playWordsFile;
   game.pace.kind = line.pace;
+  game.challenge.seed = line.seed;
   int status = game.startUp();
   if (status == 0) status = game.run();
   sounds.system.close();

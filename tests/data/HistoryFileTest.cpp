@@ -27,6 +27,7 @@ GameSummary knownGame() {
   game.wordList = "animals.txt";
   game.missedKeys = {{"E", 3}, {" ", 2}, {"É", 1}};
   game.missedWords = {"SEA LION", "CAT"};
+  game.seed = "Class 7B";
   return game;
 }
 // The known game as its line reads back: seconds to one decimal.
@@ -37,7 +38,7 @@ GameSummary knownAsRead() {
 }
 const char* const kKnownLine =
     "2027-01-02T09:15:03+01:00,12.3,340,12,2,61,0.0,100.0,normal,animals,animals.txt,"
-    "E:3 Space:2 É:1,SEA LION|CAT\n";
+    "E:3 Space:2 É:1,SEA LION|CAT,Class 7B\n";
 
 // Text split at every comma (for lines that quote nothing).
 std::vector<std::string> splitCommas(const std::string& text) {
@@ -96,7 +97,8 @@ enum Field : std::size_t {
   kCategory,
   kWordList,
   kMissedKeys,
-  kMissedWords
+  kMissedWords,
+  kSeed
 };
 
 }  // namespace
@@ -104,7 +106,9 @@ enum Field : std::size_t {
 TEST(HistoryFile, HeaderIsExact) {
   EXPECT_STREQ(kHistoryHeader,
                "ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,"
-               "category,word_list,missed_keys,missed_words");
+               "category,word_list,missed_keys,missed_words,seed");
+  // The header before the seed column, which the next append rewrites.
+  EXPECT_EQ(std::string(kHistoryHeaderBeforeSeed) + ",seed", kHistoryHeader);
 }
 
 TEST(HistoryFile, LineOfAKnownGameIsExact) {
@@ -200,7 +204,7 @@ TEST(HistoryFile, FieldsAreQuotedOnlyWhereTheyNeedItAndNeverBreakTheLine) {
     GameSummary game;
     game.wordList = c.wordList;
     EXPECT_EQ(historyLine(game),
-              std::string(",0.0,0,0,0,0,0.0,0.0,normal,default,") + c.field + ",,\n")
+              std::string(",0.0,0,0,0,0,0.0,0.0,normal,default,") + c.field + ",,,\n")
         << c.wordList;
   }
 }
@@ -260,8 +264,9 @@ TEST(HistoryFile, ReadsWholeGamesAndCountsTheRestSkipped) {
   GameSummary quotedGame;
   quotedGame.wordList = "a,b.txt";
   const std::string quoted = historyLine(quotedGame);
-  const std::string missingColumn =
-      std::string(kHistoryHeader).substr(0, std::string(kHistoryHeader).rfind(','));
+  // Without missed_words: a column every history has had.
+  const std::string before = kHistoryHeaderBeforeSeed;
+  const std::string missingColumn = before.substr(0, before.rfind(','));
   struct Case {
     const char* what;
     std::string bytes;
@@ -299,11 +304,27 @@ TEST(HistoryFile, ReadsWholeGamesAndCountsTheRestSkipped) {
 }
 
 // The documented choice: a line cut inside its last field still parses.
-TEST(HistoryFile, ALineCutInItsMissedWordsReadsUpToTheCut) {
+TEST(HistoryFile, ALineCutInItsLastFieldReadsUpToTheCut) {
   const std::string line = kKnownLine;
   const HistoryReading reading = readHistory(kHeaderLine + line.substr(0, line.size() - 3));
   ASSERT_EQ(reading.games.size(), 1u);
-  EXPECT_EQ(reading.games[0].missedWords, (std::vector<std::string>{"SEA LION", "C"}));
+  EXPECT_EQ(reading.games[0].seed, "Class ");
+  EXPECT_EQ(reading.games[0].missedWords, (std::vector<std::string>{"SEA LION", "CAT"}));
+}
+
+// Every history written before the seed column still reads, its games with
+// no seed, whichever order its columns are in.
+TEST(HistoryFile, AHistoryWithoutTheSeedColumnReadsWithNoSeed) {
+  const std::string line = kKnownLine;
+  const std::string before = line.substr(0, line.rfind(',')) + "\n";
+  GameSummary expected = knownAsRead();
+  expected.seed.clear();
+  const HistoryReading reading =
+      readHistory(std::string(kHistoryHeaderBeforeSeed) + "\n" + before + before);
+  EXPECT_EQ(reading.skipped, 0);
+  ASSERT_EQ(reading.games.size(), 2u);
+  EXPECT_TRUE(reading.games[1] == expected);
+  EXPECT_EQ(historyLineBeforeSeed(knownGame()), before);
 }
 
 TEST(HistoryFile, EachGarbageLineIsSkippedAndTheGamesAroundItRead) {

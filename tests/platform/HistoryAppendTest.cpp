@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "OrdinaryPlayer.h"
 #include "ScratchFiles.h"
 #include "platform/HistoryAppend.h"
+#include "platform/RecordFile.h"
 
 namespace fs = std::filesystem;
 
@@ -93,6 +95,40 @@ TEST_F(HistoryAppendTest, TheLineGoesOnAfterWhatTheFileHeld) {
     EXPECT_TRUE(result.saved) << c.what << ": " << result.why;
     EXPECT_EQ(result.why, "") << c.what;
     EXPECT_EQ(readText(path), c.after) << c.what;
+  }
+}
+
+// A history an earlier version wrote takes the new column before the line
+// goes on; one that cannot be rewritten keeps its layout, line and all.
+TEST_F(HistoryAppendTest, AnOlderLayoutIsRewrittenWithTheNewColumnsEmpty) {
+  const OlderHistoryLayout older{"ended", "2027-01-02T09:15:03+01:00\n"};
+  struct Case {
+    const char* what;
+    std::string before;
+    bool lockHeldElsewhere;
+    std::string after;
+  };
+  const std::string header = std::string(kHeader) + "\n";
+  const Case cases[] = {
+      {"an older history", "ended\nA\n\nB\n", false, header + "A,\nB,\n" + kLine},
+      {"with a torn last line", "ended\nA\nB", false, header + "A,\nB,\n" + kLine},
+      {"with CR LF and a byte order mark", "\xEF\xBB\xBF" "ended\r\nA\r\n", false,
+       header + "A,\n" + kLine},
+      {"the older header alone", "ended\n", false, header + kLine},
+      {"a history of today's layout", "ended,score\nA,1\n", false, header + "A,1\n" + kLine},
+      {"another layout", "when\nA\n", false, "when\nA\n" + std::string(kLine)},
+      {"no lock to be had", "ended\nA\n", true, "ended\nA\n" + older.line},
+  };
+  for (const Case& c : cases) {
+    writeText(path, c.before);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    std::optional<RecordLock> another;
+    if (c.lockHeldElsewhere) another.emplace(path);
+    const HistoryAppendResult result = appendHistoryLine(path, kHeader, kLine, kNoCap, older);
+    EXPECT_TRUE(result.saved) << c.what << ": " << result.why;
+    EXPECT_EQ(readText(path), c.after) << c.what;
+    EXPECT_EQ(modeOf(path), 0600u) << c.what;
+    EXPECT_FALSE(fs::exists(path + ".tmp")) << c.what;
   }
 }
 

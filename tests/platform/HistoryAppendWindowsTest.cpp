@@ -45,6 +45,29 @@ TEST(HistoryAppendWindows, TheLineGoesOnAfterWhatTheFileHeld) {
   }
 }
 
+// A history an earlier version wrote takes the new column before the line goes on.
+TEST(HistoryAppendWindows, AnOlderLayoutIsRewrittenWithTheNewColumnsEmpty) {
+  const OlderHistoryLayout older{"ended", "2027-01-02T09:15:03+01:00\n"};
+  const std::string header = std::string(kHeader) + "\n";
+  const struct {
+    const char* before;
+    std::string after;
+  } cases[] = {
+      {"ended\r\nA\r\nB", header + "A,\nB,\n" + kLine},
+      {"ended,score\nA,1\n", header + "A,1\n" + kLine},
+      {"when\nA\n", "when\nA\n" + std::string(kLine)},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir("history");
+    const fs::path path = dir.path / "history.csv";
+    writeText(path, c.before);
+    const HistoryAppendResult result =
+        appendHistoryLine(path.string(), kHeader, kLine, kNoCap, older);
+    EXPECT_TRUE(result.saved) << c.before << ": " << result.why;
+    EXPECT_EQ(readText(path), c.after) << c.before;
+  }
+}
+
 // A hidden history stays hidden when the cap rewrites it.
 TEST(HistoryAppendWindows, PastTheCapOnlyTheLastGamesStay) {
   const DWORD attributes[] = {FILE_ATTRIBUTE_NORMAL, FILE_ATTRIBUTE_HIDDEN};

@@ -222,3 +222,29 @@ TEST(CommandLine, LangChoosesThePicturesLanguage) {
   EXPECT_NE(std::string::npos, usageLine(parseCommandLine({"--lang", "xx"})).find("not 'xx'"));
   EXPECT_NE(std::string::npos, helpText().find("--lang LANG"));
 }
+
+TEST(CommandLine, SeedNamesAChallenge) {
+  EXPECT_FALSE(parseCommandLine({}).seed.has_value()) << "no challenge: words as always";
+  const struct {
+    std::vector<std::string> args;
+    std::string seed;
+  } cases[] = {
+      {{"--seed", "Class 7B"}, "Class 7B"},
+      {{"--seed=week-3", "--pace", "gentle"}, "week-3"},
+      {{"--words", "words-fr.txt", "--seed", "-5e"}, "-5e"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parseCommandLine(c.args);
+    EXPECT_EQ(Action::play, line.action) << line.refusal;
+    EXPECT_EQ(c.seed, line.seed.value_or("(none)")) << line.refusal;
+  }
+  const std::vector<std::vector<std::string>> refused = {
+      {"--seed"}, {"--seed="}, {"--seed", std::string(kMaxSeedBytes + 1, 'x')},
+      {"--seed", "a\nb"}, {"--seed", "a", "--seed", "b"}};
+  for (const auto& args : refused) {
+    const CommandLine line = parseCommandLine(args);
+    EXPECT_EQ(Action::refuse, line.action) << args.size();
+    EXPECT_NE(std::string::npos, usageLine(line).find("--seed")) << usageLine(line);
+  }
+  EXPECT_NE(std::string::npos, helpText().find("--seed TEXT"));
+}

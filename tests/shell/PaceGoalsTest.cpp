@@ -55,7 +55,8 @@ TEST(PaceGoals, AdaptiveGivesEveryTypistAGameOfThreeToEightMinutes) {
 TEST(PaceGoals, AdaptiveStartsFromAFastHistoryWithoutAWarmUp) {
   // Five games at 80 words a minute: the first minute already asks more
   // than a newcomer's, and the game still lasts its three minutes and more.
-  std::string history = std::string(kHistoryHeader) + "\n";
+  // Written before the seed column: an older history counts as much.
+  std::string history = std::string(kHistoryHeaderBeforeSeed) + "\n";
   for (int i = 0; i < 5; ++i) {
     history += "2027-01-0" + std::to_string(i + 1) +
                "T10:00:00+00:00,300,1000,120,10,2000,80.0,95.0,adaptive,,words.txt,,\n";
