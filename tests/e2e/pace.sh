@@ -323,6 +323,7 @@ rising_asks_more_after_three_minutes() {
   expect_within "seconds of play in history.csv" 185 260 "${fields[1]}"
 }
 
+# Written before the seed column, as a player's older history is.
 HISTORY_HEADER=ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,word_list,missed_keys,missed_words
 
 # adaptive: from the mean speed of the last five games of history.csv. Every

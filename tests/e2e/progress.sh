@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-HEADER=ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,word_list,missed_keys,missed_words
+HEADER=ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,word_list,missed_keys,missed_words,seed
 # Where a falling word is looked for: the top of the play area, above where
 # the get-ready card shows until the first word comes.
 WORD_AREA=460x60+30+25
@@ -95,6 +95,32 @@ ended_by_game_over() {
   words=$(printf 'TOE|%.0s' $(seq "$landed"))
   expect_toe_line "$line" "$landed" "${words%|}"
   quit_game
+}
+
+# A challenge's game in a folder whose history an earlier version wrote: the
+# history takes the seed column, its old line an empty seed, and the game's
+# line names the challenge.
+a_challenge_and_an_older_history() {
+  calibrate_digits
+  local dir=$CASE_DIR/run old line
+  make_workdir "$dir"
+  write_words "$dir" TOE
+  old="2027-01-01T10:00:00+01:00,60.0,30,10,2,30,6.0,90.0,normal,default,words.txt,E:1,CAT"
+  printf '%s\n%s\n' "${HEADER%,seed}" "$old" >"$dir/history.csv"
+  GAME_ARGS=(--seed "Class 7B")
+  start_game "$dir"
+  GAME_ARGS=()
+  xdotool key Left
+  wait_until 30 "a TOE to fall" a_word_falls
+  xdotool key --delay 50 t x BackSpace o e
+  wait_until 20 "TOE to score" score_bar_matches '^3 0 [0-9]+ 1$'
+  quit_game
+  expect_eq "the history's header" "$HEADER" "$(head -n 1 "$dir/history.csv")"
+  expect_eq "the older game's line" "$old," "$(sed -n 2p "$dir/history.csv")"
+  line=$(sed -n 3p "$dir/history.csv")
+  expect_eq "lines in history.csv" 3 "$(wc -l <"$dir/history.csv")"
+  [[ "$line" == *",O:1,,Class 7B" ]] || fail "the challenge's line: $line"
+  expect_toe_line "$line" 0 ""
 }
 
 status_is_now() {
@@ -232,6 +258,7 @@ run_case ended_by_escape ended_by_escape
 run_case ended_by_right ended_by_right
 run_case ended_by_game_over ended_by_game_over
 run_case unwritable_history unwritable_history
+run_case a_challenge_and_an_older_history a_challenge_and_an_older_history
 run_case tab_opens_pauses_and_closes tab_opens_pauses_and_closes
 run_case chart_and_missed_keys chart_and_missed_keys
 run_case progress_report progress_report
