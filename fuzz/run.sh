@@ -16,7 +16,7 @@ command -v clang++ >/dev/null || {
   exit 2
 }
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVORTLE_FUZZ=ON -DVORTLE_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target fuzz_tga fuzz_word_list fuzz_high_score fuzz_history >/dev/null
+cmake --build "$build" -j2 --target fuzz_tga fuzz_word_list fuzz_high_score fuzz_history fuzz_word_link >/dev/null
 mkdir -p "$build/artifacts"
 export UBSAN_OPTIONS=print_stacktrace=1
 
@@ -48,6 +48,7 @@ fuzz tga -- "$root/fuzz/corpus/tga" "$root/tests/data/tga-corpus"
 fuzz word_list -dict="$root/fuzz/words.dict" -- "$root/fuzz/corpus/word_list"
 fuzz high_score -- "$root/fuzz/corpus/high_score"
 fuzz history -dict="$root/fuzz/history.dict" -- "$root/fuzz/corpus/history"
+fuzz word_link -- "$root/fuzz/corpus/word_link"
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzzers that found a fault: ${failed[*]}"

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <utility>
 
 #include "base/GlyphSet.h"
@@ -23,6 +24,24 @@ constexpr std::size_t kWidestWord = kPlayAreaWidth / kTileWidth;  // 21 characte
 
 bool typedWithoutTile(unsigned char c) {
   return c == ',' || c == '/';
+}
+
+// What one character of a word is to a player. The checker names each kind
+// that is not a tile; a list for a link needs a word of typable ones.
+enum class CharacterKind {
+  tile,       // drawn and typed (its tile may still be missing from the folder)
+  small,      // a to z, and é for É: the keys type capitals
+  noTile,     // typed, but shown as a blank white square
+  untypable,  // no key types it
+};
+
+CharacterKind kindOf(const std::string& character) {
+  if (hasTile(character)) return CharacterKind::tile;
+  if (hasTile(capitalOf(character))) return CharacterKind::small;
+  if (character.size() == 1 && typedWithoutTile(static_cast<unsigned char>(character[0]))) {
+    return CharacterKind::noTile;
+  }
+  return CharacterKind::untypable;
 }
 
 // The line's text for a message: in quotes, with control bytes spelt out so
@@ -140,20 +159,24 @@ void checkWord(const std::string& word, std::int32_t line,
   for (std::size_t i = 0; i < word.size();) {
     const std::size_t length = characterLength(word, i);
     const std::string character = word.substr(i, length);
-    const unsigned char c = static_cast<unsigned char>(word[i]);
     i += length;
     std::vector<std::string>* list = nullptr;
-    if (hasTile(character)) {
-      // A letter the game can draw, but this picture folder has no tile for.
-      if (std::find(missingTiles.begin(), missingTiles.end(), character) != missingTiles.end()) {
-        list = &tileMissing;
-      }
-    } else if (hasTile(capitalOf(character))) {
-      list = &small;  // a to z, and é for É: the keys type capitals
-    } else if (length == 1 && typedWithoutTile(c)) {
-      list = &noTile;
-    } else {
-      list = &untypable;
+    switch (kindOf(character)) {
+      case CharacterKind::tile:
+        // A letter the game can draw, but this picture folder has no tile for.
+        if (std::find(missingTiles.begin(), missingTiles.end(), character) != missingTiles.end()) {
+          list = &tileMissing;
+        }
+        break;
+      case CharacterKind::small:
+        list = &small;
+        break;
+      case CharacterKind::noTile:
+        list = &noTile;
+        break;
+      case CharacterKind::untypable:
+        list = &untypable;
+        break;
     }
     const std::string shown = shownCharacter(character);
     if (list && std::find(list->begin(), list->end(), shown) == list->end()) {
@@ -264,6 +287,19 @@ std::vector<WordListProblem> checkWordList(const WordList& list,
   return problems;
 }
 
+bool isPlayableWord(const std::string& line) {
+  if (wordHeaderCategory(line) >= 0 || line.find_first_not_of(' ') == std::string::npos) {
+    return false;
+  }
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t length = characterLength(line, i);
+    const CharacterKind kind = kindOf(line.substr(i, length));
+    if (kind == CharacterKind::small || kind == CharacterKind::untypable) return false;
+    i += length;
+  }
+  return true;
+}
+
 int checkWordFile(const std::string& path, const std::string& shownName, std::ostream& out,
                   std::ostream& err, const std::vector<std::string>& missingTiles) {
   std::error_code error;
@@ -278,7 +314,19 @@ int checkWordFile(const std::string& path, const std::string& shownName, std::os
   }
   WordList list;
   list.readWordList(in);
-  const std::vector<WordListProblem> problems = checkWordList(list, missingTiles);
+  return reportWordList(list, checkWordList(list, missingTiles), shownName, out);
+}
+
+int checkWordText(const std::string& text, const std::string& shownName, std::ostream& out,
+                  const std::vector<std::string>& missingTiles) {
+  std::istringstream in(text);
+  WordList list;
+  list.readWordList(in);
+  return reportWordList(list, checkWordList(list, missingTiles), shownName, out);
+}
+
+int reportWordList(const WordList& list, const std::vector<WordListProblem>& problems,
+                   const std::string& shownName, std::ostream& out) {
   for (const WordListProblem& problem : problems) {
     out << shownName;
     if (problem.line > 0) out << ':' << problem.line;

@@ -27,3 +27,18 @@ std::vector<WordListProblem> checkWordList(const WordList& list,
 // intended, 1 otherwise.
 int checkWordFile(const std::string& path, const std::string& shownName, std::ostream& out,
                   std::ostream& err, const std::vector<std::string>& missingTiles = {});
+
+// The same for a list's text in hand (a page's, a link's): read with the
+// game's reader from the text's bytes as from a file's.
+int checkWordText(const std::string& text, const std::string& shownName, std::ostream& out,
+                  const std::vector<std::string>& missingTiles = {});
+
+// The report of both for a list already read and checked: its problem lines
+// and verdict on out, and the exit status.
+int reportWordList(const WordList& list, const std::vector<WordListProblem>& problems,
+                   const std::string& shownName, std::ostream& out);
+
+// True when the line falls as a word a player can match: no header, not blank
+// or only spaces, every character one the keys type (a word with a tile
+// missing, or too wide, still plays).
+bool isPlayableWord(const std::string& line);

@@ -174,8 +174,8 @@ constexpr const char* kLinkedWordListName = "link";
 
 // The list the address carries after #words=, decoded and checked as
 // --check-words checks a file, then written where the game reads its list;
-// what the checker found is shown beside the game. One that cannot play is
-// said on the page instead. No list is fetched either way.
+// what the checker found is shown over the start screen. One that cannot
+// play is said on the page instead. No list is fetched either way.
 bool placeLinkedWordList(const std::string& encoded) {
   const LinkedWordList linked = readWordLink(encoded, missingTiles());
   std::ostringstream report;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -215,6 +216,33 @@ TEST(WordListCheck, AccentedCapitalsPlayAndWhatCannotIsNamedByLine) {
           << problem.what << "\n" << out.str();
     }
   }
+}
+
+// The table the teacher's page is held to as well (tests/web/page_test.py):
+// each list in tests/data/check-words/ beside the report --check-words
+// prints for it, in a folder that has every tile.
+TEST(WordListCheck, ReportsTheSharedTableOfListsLineForLine) {
+  const std::filesystem::path table = std::filesystem::path(VORTLE_TEST_DATA_DIR) / "check-words";
+  std::size_t lists = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(table)) {
+    if (entry.path().extension() != ".txt") continue;
+    ++lists;
+    const std::string name = entry.path().filename().string();
+    std::ostringstream out, err;
+    const int status = checkWordFile(entry.path().string(), name, out, err);
+    std::filesystem::path report = entry.path();
+    report.replace_extension(".report");
+    const std::string expected = readText(report);
+    EXPECT_EQ(expected, out.str()) << name;
+    EXPECT_EQ(expected.find(name + ": plays as intended") != std::string::npos ? 0 : 1, status)
+        << name;
+    EXPECT_EQ("", err.str()) << name;
+    // The same bytes in hand, as the teacher's page checks them.
+    std::ostringstream inHand;
+    EXPECT_EQ(status, checkWordText(readText(entry.path()), name, inHand)) << name;
+    EXPECT_EQ(expected, inHand.str()) << name;
+  }
+  EXPECT_LE(3u, lists) << table;
 }
 
 }  // namespace

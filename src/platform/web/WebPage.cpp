@@ -12,11 +12,12 @@ namespace {
 // the calls into it.
 
 // One of the page's settings as a string the caller frees, or null: the
-// address's words=, the pace chosen, the page's language.
+// address's words= and seed=, the pace chosen, the page's language.
 EM_JS(char*, vortlePageSetting, (const char* name), {
   var which = UTF8ToString(name);
-  var value = which === 'words' ? new URLSearchParams(location.search).get('words')
+  var value = which === 'words' || which === 'seed' ? new URLSearchParams(location.search).get(which)
             : which === 'pace' ? Module.vortlePage.chosenPace()
+            : which === 'link' ? Module.vortlePage.wordLink()
             : Module.vortlePage.language();
   if (value === null) return 0;
   var length = lengthBytesUTF8(value) + 1;
@@ -36,9 +37,25 @@ EM_JS(void, vortlePreparePageFiles, (const char* listName, PageReady ready, void
 
 EM_JS(void, vortleKeepSavedFiles, (), { Module.vortlePage.keepSavedFiles(); });
 
+EM_JS(void, vortleTellPageWordLinkRefused, (const char* reason, const char* report), {
+  Module.vortlePage.wordLinkRefused(UTF8ToString(reason), UTF8ToString(report));
+});
+
+EM_JS(void, vortleShowPageWordLinkReport, (const char* report), {
+  Module.vortlePage.wordLinkReport(UTF8ToString(report));
+});
+
 EM_JS(void, vortleTellPageFirstFrame, (), { Module.vortlePage.firstFrame(); });
 
 EM_JS(void, vortleTellPageGameEnded, (int status), { Module.vortlePage.gameEnded(status); });
+
+EM_JS(void, vortleTellPageChallengeOver,
+      (const char* seed, int score, double wpm, double accuracy, const char* ended), {
+  Module.vortlePage.challengeOver({seed: UTF8ToString(seed), score: score, wpm: wpm,
+                                   accuracy: accuracy, ended: UTF8ToString(ended)});
+});
+
+EM_JS(void, vortleTellPageGameBegun, (), { Module.vortlePage.gameBegun(); });
 
 std::optional<std::string> pageSetting(const char* name) {
   char* value = vortlePageSetting(name);
@@ -54,6 +71,10 @@ std::optional<std::string> pageWordsParameter() {
   return pageSetting("words");
 }
 
+std::optional<std::string> pageWordLink() {
+  return pageSetting("link");
+}
+
 std::string pageLanguage() {
   return pageSetting("language").value_or("en");
 }
@@ -62,8 +83,20 @@ std::string pagePace() {
   return pageSetting("pace").value_or("normal");
 }
 
+std::optional<std::string> pageSeed() {
+  return pageSetting("seed");
+}
+
 void preparePageFiles(const std::string& listName, void (*ready)(void*), void* context) {
   vortlePreparePageFiles(listName.c_str(), ready, context);
+}
+
+void tellPageWordLinkRefused(const std::string& reason, const std::string& report) {
+  vortleTellPageWordLinkRefused(reason.c_str(), report.c_str());
+}
+
+void showPageWordLinkReport(const std::string& report) {
+  vortleShowPageWordLinkReport(report.c_str());
 }
 
 void keepSavedFiles() {
@@ -76,4 +109,13 @@ void tellPageFirstFrame() {
 
 void tellPageGameEnded(int status) {
   vortleTellPageGameEnded(status);
+}
+
+void tellPageChallengeOver(const ChallengeResult& result) {
+  vortleTellPageChallengeOver(result.seed.c_str(), result.score, result.wpm, result.accuracy,
+                              result.ended.c_str());
+}
+
+void tellPageGameBegun() {
+  vortleTellPageGameBegun();
 }
