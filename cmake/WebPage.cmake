@@ -74,3 +74,22 @@ endforeach()
 add_custom_target(vortle_web_data ALL
   DEPENDS ${CMAKE_BINARY_DIR}/vortle.data ${CMAKE_BINARY_DIR}/vortle-data.js
     ${VORTLE_LANGUAGE_DATA})
+
+# The teacher page's checker (web/teacher.html): the game's own word-list
+# reader and checker and the link's encoding, compiled alone into
+# vortle-check.js and .wasm, so that the page reports a list as --check-words
+# does with the same code. No SDL and no file system: the page hands it the
+# list's text and reads back the report.
+add_executable(vortle-check ${VORTLE_WEB_DIR}/teacher.cpp
+  ${CMAKE_SOURCE_DIR}/src/data/WordList.cpp ${CMAKE_SOURCE_DIR}/src/data/WordListCheck.cpp
+  ${CMAKE_SOURCE_DIR}/src/data/WordLink.cpp ${CMAKE_SOURCE_DIR}/src/base/Utf8.cpp
+  ${CMAKE_SOURCE_DIR}/src/base/GlyphSet.cpp)
+target_include_directories(vortle-check PRIVATE ${CMAKE_SOURCE_DIR}/src)
+set_target_properties(vortle-check PROPERTIES SUFFIX ".js")
+# Small over fast: a teacher's list is checked in a millisecond either way.
+target_compile_options(vortle-check PRIVATE -Os)
+target_link_options(vortle-check PRIVATE -Os
+  -sMODULARIZE=1 -sEXPORT_NAME=vortleChecker -sENVIRONMENT=web
+  -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1
+  "-sEXPORTED_FUNCTIONS=['_vortleCheckList','_vortleCheckedReport','_vortleCheckedLink','_vortleCheckedRefusal','_malloc','_free']"
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8','HEAPU8']")

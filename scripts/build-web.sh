@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the game as a web page and writes the whole site into
 # build-web/site/: index.html, the game (vortle.js, .wasm, .data with the
-# pictures and sounds, vortle-data.js that loads them), words.txt beside it
-# and the licences. Any static web server can serve the folder as it is.
+# pictures and sounds, vortle-data.js that loads them), words.txt beside it,
+# teacher.html (a list checked and carried in a link) with its checker,
+# the licences, and what makes it an app that plays offline (its manifest, its
+# icons and service-worker.js). Any static web server can serve the folder as
+# it is.
 #   scripts/build-web.sh
 # VORTLE_WEB_BUILD names another build folder (the site is then in its site/).
 # Installs what is missing (apt, with sudo when not root). SDL2 and
@@ -68,7 +71,42 @@ write_site() {
     "$build/vortle.data" "$build/vortle-data.js" "$build"/vortle-??.data "$build"/vortle-data-??.js \
     "$site/"
   cp "$root/assets/words.txt" "$site/words.txt"
+  # The teacher's page, which makes links that carry a list, with its checker.
+  cp "$root/web/teacher.html" "$root/web/teacher.css" "$root/web/teacher.js" \
+    "$build/vortle-check.js" "$build/vortle-check.wasm" "$site/"
   write_licences "$prefix"
+  write_app
+  # Last: it names every other file of the site.
+  write_worker
+}
+
+# The manifest and icons that let a browser install the page as an app.
+write_app() {
+  cp "$root/web/manifest.webmanifest" "$site/"
+  mkdir -p "$site/icons"
+  cp "$root/assets/web/vortle-192.png" "$root/assets/web/vortle-512.png" "$site/icons/"
+}
+
+# The service worker, with the list of the site's files it keeps and the
+# build's id: a hash of those files' names and contents and of the worker's
+# own code, so the same site gives the same worker, byte for byte, and any
+# change a new one, which is what makes a browser take up a new build.
+write_worker() {
+  local files id list
+  files=$(cd "$site" && find . -type f ! -name service-worker.js | sed 's|^\./||' | LC_ALL=C sort)
+  if printf '%s\n' "$files" | grep -q '[^A-Za-z0-9._/-]'; then
+    echo "a file name the service worker's list cannot hold: $(printf '%s\n' "$files" | grep '[^A-Za-z0-9._/-]')" >&2
+    exit 1
+  fi
+  id=$(cd "$site" && { printf '%s\n' "$files" | xargs -d '\n' sha256sum; sha256sum <"$root/web/service-worker.js"; } |
+    sha256sum | cut -c1-16)
+  list=$(printf "\\n  '%s'," $files)
+  awk -v q="'" -v id="$id" -v list="${list%,}\\n" '
+    $0 == "var build = " q "unbuilt" q ";" { print "var build = " q id q ";"; builds++; next }
+    $0 == "var siteFiles = [];" { print "var siteFiles = [" list "];"; lists++; next }
+    { print }
+    END { exit !(builds == 1 && lists == 1) }' "$root/web/service-worker.js" >"$site/service-worker.js" ||
+    { echo "web/service-worker.js has no build id or file list to fill in" >&2; exit 1; }
 }
 
 "$root/scripts/install-deps.sh" web

@@ -1,8 +1,9 @@
 // The game's side of the page, run before the game's own code: the files it
 // reads before its first frame, the browser's storage for the best score, and
 // the word to the page when the game ends. The page itself (index.html)
-// provides Module.print, Module.printErr, Module.showNote, Module.firstFrame and
-// Module.gameEnded, and texts.js the page's words and its language.
+// provides Module.print, Module.printErr, Module.showNote, Module.clearMessages,
+// Module.firstFrame and Module.gameEnded, and texts.js the page's words and
+// its language.
 Module.vortlePage = (function () {
   var saveDir = '/save';
   var storageRefused = false;
@@ -99,6 +100,17 @@ Module.vortlePage = (function () {
     }
   }
 
+  // The list carried in the address after #words=, or null. What follows #
+  // stays in the browser: it is never sent with a request.
+  function wordLink() {
+    return new URLSearchParams(location.hash.slice(1)).get('words');
+  }
+
+  // The checker's report as lines, without the line feed that ends it.
+  function reportLines(report) {
+    return report ? report.replace(/\n$/, '').split('\n') : [];
+  }
+
   // The list as the teacher left it: never an older copy from the cache.
   function requestWordList(name) {
     return fetch(name, {cache: 'no-cache'});
@@ -112,7 +124,9 @@ Module.vortlePage = (function () {
   // exist and before anything else of the game's runs.
   var early = {listName: null, list: null};
   function askEarly() {
-    if (new URLSearchParams(location.search).get('words') === null) {
+    // A list the link carries after #words= is the game's own to read: no
+    // list is asked for then.
+    if (wordLink() === null && new URLSearchParams(location.search).get('words') === null) {
       // The game's default list; were the two ever to differ, the game's
       // own request is simply made later, as before.
       early.listName = 'words.txt';
@@ -172,7 +186,29 @@ Module.vortlePage = (function () {
         if (--waiting === 0) ready();
       };
       openStorage(one);
-      fetchWordList(listName, one);
+      // No name: the list is the link's, in words.txt already.
+      if (listName) {
+        fetchWordList(listName, one);
+      } else {
+        one();
+      }
+    },
+    wordLink: wordLink,
+    // Why the link's list does not play, in the page's language, and what
+    // the checker found in it, in its own words, as --check-words says it.
+    wordLinkRefused: function (reason, report) {
+      Module.print(vortleTexts.text('link' + reason.charAt(0).toUpperCase() + reason.slice(1)));
+      reportLines(report).forEach(function (line) { Module.print(line); });
+    },
+    // A link's list that plays with problems: the checker's lines over the
+    // foot of the start screen, until the first key, which starts the game
+    // and gives the player the whole play area.
+    wordLinkReport: function (report) {
+      Module.print(vortleTexts.text('linkProblems'));
+      reportLines(report).forEach(function (line) { Module.print(line); });
+      Module.canvas.addEventListener('keydown', function () {
+        Module.clearMessages();
+      }, {once: true});
     },
     keepSavedFiles: function () {
       if (storageRefused) return;
@@ -202,6 +238,13 @@ Module.vortlePage = (function () {
       } catch (error) {
         return null;
       }
+    },
+    // A challenge's game over, with its result, and the next game's start.
+    challengeOver: function (game) {
+      Module.challengeOver(game);
+    },
+    gameBegun: function () {
+      Module.gameBegun();
     },
     firstFrame: function () {
       Module.firstFrame();

@@ -4,9 +4,15 @@ chromium (SwiftShader's WebGL), every figure a median:
     page that draws one textured quad (bench/web/quad.c), alternating, each
     run in a fresh profile (nothing cached);
   - the bytes a player downloads, as served and gzipped;
-  - frames a second with the screen full of the longest words.
+  - frames a second with the screen full of the longest words;
+  - a player's first visit against the second, in a browser started anew on
+    the same profile: the site kept by its service worker, and beside it the
+    same site without its worker (the browser's own HTTP cache alone); over
+    the loopback and over a connection slowed as a classroom's shared one.
 
-  python3 bench/web/page_bench.py SITE_DIR FLOOR_DIR RUNS
+  python3 bench/web/page_bench.py SITE_DIR FLOOR_DIR RUNS [visits]
+
+With "visits", only the last of these.
 """
 import gzip
 import os
@@ -22,6 +28,7 @@ from pagelib import Browser, Site, wait_until  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE, FLOOR, RUNS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), int(sys.argv[3])
+ONLY_VISITS = sys.argv[4:] == ["visits"]
 BROWSER_SETTLES_S = 2
 PLAYED = ("index.html", "texts.js", "vortle-data.js", "vortle.js", "vortle.wasm", "vortle.data", "words.txt")
 
@@ -41,6 +48,84 @@ def first_frame_ms(url):
     finally:
         browser.quit()
         shutil.rmtree(profile, ignore_errors=True)
+
+
+# A classroom's share of a school's line: 10 Mbit/s, 20 ms each way. None:
+# the loopback as it is.
+CONNECTIONS = (("the loopback", None),
+               ("10 Mbit/s, 20 ms", {"offline": False, "latency": 20,
+                                     "downloadThroughput": 1250000, "uploadThroughput": 1250000}))
+
+
+def visit_ms(browser, url, connection=None):
+    """Opening the page to its first frame, once the browser has settled."""
+    if connection:
+        browser.driver.execute_cdp_cmd("Network.enable", {})
+        browser.driver.execute_cdp_cmd("Network.emulateNetworkConditions", connection)
+    browser.driver.get("about:blank")
+    time.sleep(BROWSER_SETTLES_S)
+    browser.driver.get(url)
+    return wait_until(60, "the first frame",
+                      lambda: browser.js("return window.vortleFirstFrameMs || 0"), interval=0.02)
+
+
+def first_and_second_visit(url, kept_by_worker, connection):
+    """A fresh profile's first visit and its second, in a browser started
+    anew on that profile, as a player comes back another day."""
+    profile = tempfile.mkdtemp(prefix="vortle-bench-")
+    try:
+        browser = Browser(profile)
+        try:
+            first = visit_ms(browser, url, connection)
+            if kept_by_worker:
+                # Activated only once the whole site is kept.
+                wait_until(60, "the site kept",
+                           lambda: browser.js("return !!navigator.serviceWorker.controller"), interval=0.2)
+        finally:
+            browser.quit()
+        browser = Browser(profile)
+        try:
+            second = visit_ms(browser, url, connection)
+            if kept_by_worker and not browser.js("return !!navigator.serviceWorker.controller"):
+                raise RuntimeError("the second visit was not served by the worker")
+        finally:
+            browser.quit()
+        return first, second
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def visits(kept_site, plain_site):
+    """{connection: {which: [(first, second)]}}, the two sites alternating."""
+    out = {}
+    for name, connection in CONNECTIONS:
+        out[name] = {"worker": [], "plain": []}
+        for _ in range(RUNS):
+            out[name]["worker"].append(first_and_second_visit(kept_site.url, True, connection))
+            out[name]["plain"].append(first_and_second_visit(plain_site.url, False, connection))
+    return out
+
+
+def print_visits(measured):
+    print("| Connection | First visit (nothing kept) | Second, kept by the worker | "
+          "Second, without the worker (HTTP cache) |")
+    print("|---|---|---|---|")
+    for name, _ in CONNECTIONS:
+        pairs = measured[name]
+        firsts = [first for which in pairs.values() for first, _ in which]
+        cells = ["%.0f ms" % statistics.median(firsts)]
+        for which in ("worker", "plain"):
+            second = statistics.median(s for _, s in pairs[which])
+            ratio = statistics.median(s / f for f, s in pairs[which])
+            cells.append("%.0f ms (%.2f ×)" % (second, ratio))
+        print("| %s | %s |" % (name, " | ".join(cells)))
+    print()
+    print("first frames, medians of %d first visits and %d second visits of each site; "
+          "× is the median of each second visit over its own first" % (2 * RUNS, RUNS))
+    for name, _ in CONNECTIONS:
+        for which in ("worker", "plain"):
+            print("runs, %s, %s (first/second ms): %s" % (name, which, " ".join(
+                "%.0f/%.0f" % pair for pair in measured[name][which])))
 
 
 def start_up(game_site, floor_site):
@@ -84,6 +169,19 @@ def frames_per_second(site):
 
 
 def main():
+    kept_site = Site(SITE)
+    # The same site less its worker: the page's registration is refused, as
+    # in a browser without service workers, and the game plays on.
+    plain_site = Site(SITE)
+    os.remove(os.path.join(plain_site.dir, "service-worker.js"))
+    try:
+        pairs = visits(kept_site, plain_site)
+    finally:
+        kept_site.close()
+        plain_site.close()
+    if ONLY_VISITS:
+        print_visits(pairs)
+        return
     game_site = Site(SITE, {"longest.txt": "".join(
         "#%s\nABCDEFGHIJKLMNOPQRSTU\n" % c for c in
         ("ANIMALS", "PLACES", "THINGS", "TRANSPORTATION", "MUSIC", "ANIME")).encode()})
@@ -120,6 +218,8 @@ def main():
           "at 4x game time: " + " ".join(str(v) for v in fps))
     print("frames a second, the last 10 s (the play area full): median %d, lowest %d"
           % (statistics.median(fps[-10:]), min(fps[-10:])))
+    print()
+    print_visits(pairs)
 
 
 main()

@@ -6,6 +6,14 @@
 #                                              each panel opened on it
 #   best-3-abc.png                             the start screen with a best
 #                                              score of 3 held by ABC
+#   check-words/NAME.report, NAME.status       what --check-words prints for
+#                                              each list of tests/data/check-words,
+#                                              and its exit status, for the
+#                                              teacher's page to be held to
+#   challenge-before.png challenge-word.png    a game of the challenge "Class
+#                                              7B" at the gentle pace with the
+#                                              shipped list, before its first
+#                                              word and as that word has come
 #   tests/web/desktop_references.sh path/to/vortle OUTDIR
 source "$(dirname "$0")/../e2e/lib.sh"
 OUT=$2
@@ -56,6 +64,36 @@ best_score_held() {
   quit_game
 }
 
+# The first word of a challenge's game, which the page must place, spell and
+# colour as the desktop does. Gentle, so that it is still near the top a
+# second after it came; the top rows are watched for it.
+challenge() {
+  local dir=$CASE_DIR/run
+  make_workdir "$dir"
+  printf '0\n' >"$dir/high.txt"
+  GAME_ARGS=(--pace gentle --seed "Class 7B")
+  start_game "$dir"
+  GAME_ARGS=()
+  hold_key Left
+  sleep 1
+  shot before
+  keep challenge-before.png
+  wait_until 20 "the challenge's first word" top_rows_changed_from "$OUT/challenge-before.png"
+  # A word that comes in over the play area's right edge slides back inside
+  # first: seen once it has, still near the top.
+  sleep 1
+  shot word
+  keep challenge-word.png
+  quit_game
+}
+
+top_rows_changed_from() {
+  shot now
+  crop "$SHOT" 500x60+0+0 "$CASE_DIR/top-now.png"
+  crop "$1" 500x60+0+0 "$CASE_DIR/top-before.png"
+  [ "$(differing_pixels "$CASE_DIR/top-now.png" "$CASE_DIR/top-before.png")" != 0 ]
+}
+
 screen_changed_from() {
   shot now
   [ "$(differing_pixels "$SHOT" "$1")" != 0 ]
@@ -66,6 +104,22 @@ screen_is() {
   [ "$(differing_pixels "$SHOT" "$1")" == 0 ]
 }
 
+# In a working folder with every tile, as the site's pictures have them all.
+check_words() {
+  local dir=$CASE_DIR/run list name
+  make_workdir "$dir"
+  mkdir -p "$OUT/check-words"
+  for list in "$E2E_ROOT"/tests/data/check-words/*.txt; do
+    name=$(basename "$list" .txt)
+    cp "$list" "$dir/$name.txt"
+    (cd "$dir" && "$VORTLE" --check-words "$name.txt") >"$OUT/check-words/$name.report" &&
+      echo 0 >"$OUT/check-words/$name.status" || echo $? >"$OUT/check-words/$name.status"
+    note "wrote $OUT/check-words/$name.report"
+  done
+}
+
 run_case panels panels
 run_case best_score_held best_score_held
+run_case check_words check_words
+run_case challenge challenge
 e2e_finish

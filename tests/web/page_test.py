@@ -9,10 +9,19 @@ Mesa's llvmpipe and the page with WebGL on SwiftShader; where the translucent
 panel is blended over the clouds the two round differently, by at most one
 colour level. Any pixel more than two levels off fails.
 """
+import base64
+import csv
+import io
+import json
 import os
 import re
+import shutil
+import struct
 import sys
+import tempfile
 import time
+import urllib.parse
+import urllib.request
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -148,16 +157,20 @@ def clicks_land_where_drawn_at_every_size(profile):
     with_page(profile)(body)
 
 
-def typed_word_scores_from_the_chosen_list(profile):
+def word_scores_three(browser, word):
+    """Starts a game, types a three-letter word the list holds, and sees it
+    blow up: 3 points, drawn as the desktop draws a 3."""
     three = reference("best-3-abc.png")
+    browser.click_game(*NOWHERE)
+    browser.hold_key(Keys.ARROW_RIGHT)
+    browser.type_text(word)
+    wait_until(30, "%s to score 3" % word.upper(), lambda: looks_like(
+        pagelib.region(browser.shot(), *SCORE_TILE), pagelib.region(three, *BEST_TILE)))
 
+
+def typed_word_scores_from_the_chosen_list(profile):
     def body(browser, site):
-        browser.click_game(*NOWHERE)
-        browser.hold_key(Keys.ARROW_RIGHT)
-        browser.type_text("qzx")
-        # The first QZX blows up: 3 points, drawn as the desktop draws a 3.
-        wait_until(30, "the score to show 3", lambda: looks_like(
-            pagelib.region(browser.shot(), *SCORE_TILE), pagelib.region(three, *BEST_TILE)))
+        word_scores_three(browser, "qzx")
     with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=4)(body)
 
 
@@ -528,6 +541,289 @@ def site_carries_its_licences(profile):
     check(os.path.getsize(words) > 0, "words.txt is not beside index.html")
 
 
+# The page as an installed app that plays offline: its manifest and icons,
+# and the site kept by its service worker, one cache a build and a folder.
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def from_server(url):
+    with urllib.request.urlopen(url, timeout=10) as response:
+        return response.read()
+
+
+def server_answers(url):
+    try:
+        from_server(url)
+        return True
+    except OSError:
+        return False
+
+
+def worker_build(site_dir):
+    """The build id that scripts/build-web.sh wrote into the site's worker."""
+    with open(os.path.join(site_dir, "service-worker.js")) as f:
+        found = re.search(r"^var build = '([0-9a-f]+)';$", f.read(), re.M)
+    check(found, "no build id in %s/service-worker.js" % site_dir)
+    return found.group(1)
+
+
+def give_new_build(site_dir, old):
+    """The site's worker rewritten as a new build's: another id, as a change
+    to any file of the site gives."""
+    new = "0123456789abcdef" if old != "0123456789abcdef" else "fedcba9876543210"
+    replace_in(os.path.join(site_dir, "service-worker.js"),
+               "var build = '%s';" % old, "var build = '%s';" % new)
+    return new
+
+
+def replace_in(path, old, new):
+    with open(path) as f:
+        text = f.read()
+    check(text.count(old) == 1, "%s does not hold %r once" % (path, old))
+    with open(path, "w") as f:
+        f.write(text.replace(old, new))
+    dated_later(path)
+
+
+def dated_later(path):
+    """A file changed on the server dated as a later upload is: Python's
+    server tells a browser's copy changed by its date, to the second."""
+    later = time.time() + 5
+    os.utime(path, (later, later))
+
+
+def shipped_files():
+    """Every file of the built site but the worker itself: what it keeps."""
+    names = set()
+    for folder, _, files in os.walk(SITE):
+        names |= {os.path.relpath(os.path.join(folder, f), SITE) for f in files}
+    return names - {"service-worker.js"}
+
+
+# {build: [file names within the folder]} of what the browser keeps for the
+# site whose folder's address is given; the worker names each build's cache
+# after its folder.
+KEPT_BUILDS = """
+var scope = arguments[0], done = arguments[arguments.length - 1];
+var prefix = 'vortle ' + scope + ' ';
+caches.keys().then(function (names) {
+  return Promise.all(names.filter(function (name) { return name.indexOf(prefix) === 0; })
+    .map(function (name) {
+      return caches.open(name).then(function (cache) { return cache.keys(); }).then(function (requests) {
+        return [name.slice(prefix.length), requests.map(function (r) { return r.url.slice(scope.length); })];
+      });
+    }));
+}).then(function (pairs) {
+  var out = {};
+  pairs.forEach(function (pair) { out[pair[0]] = pair[1]; });
+  done(out);
+}, function (error) { done({error: String(error)}); });
+"""
+
+KEPT_TEXT = """
+var address = arguments[0], cacheName = arguments[1], done = arguments[arguments.length - 1];
+caches.match(address, {cacheName: cacheName}).then(function (kept) {
+  return kept ? kept.text() : null;
+}).then(done, function () { done(null); });
+"""
+
+
+def kept_builds(browser, folder_url):
+    return browser.driver.execute_async_script(KEPT_BUILDS, folder_url)
+
+
+def kept_text(browser, folder_url, build, name):
+    return browser.driver.execute_async_script(KEPT_TEXT, folder_url + name,
+                                               "vortle %s %s" % (folder_url, build))
+
+
+def wait_until_kept(browser, folder_url, build, also=()):
+    """Until the page is in its worker's hands and the whole build is kept,
+    with any other files named."""
+    wanted = shipped_files() | set(also)
+
+    def kept():
+        if not browser.js("return !!navigator.serviceWorker.controller"):
+            return False
+        return wanted <= set(kept_builds(browser, folder_url).get(build, []))
+    try:
+        wait_until(60, "the site kept", kept, interval=0.3)
+    except Failure:
+        raise Failure("after 60 s the browser keeps %s, not all of build %s"
+                      % (kept_builds(browser, folder_url), build))
+
+
+def worker_settled(browser):
+    """Whether the page's worker is active, with none other on its way."""
+    return browser.driver.execute_async_script("""
+        var done = arguments[0];
+        navigator.serviceWorker.getRegistration().then(function (r) {
+          done(!!(r && r.active && r.active.state === 'activated' && !r.installing && !r.waiting));
+        }, function () { done(false); });""")
+
+
+def reload_to_play(browser):
+    browser.driver.refresh()
+    browser.wait_for_state("playing")
+
+
+# What a new build's page has that the built one does not.
+NEW_BUILD_MARK = '<p id="new-build">a new build</p>'
+
+
+def new_build_shown(browser):
+    return browser.js("return !!document.getElementById('new-build')")
+
+
+def site_installs_as_an_app(profile):
+    """The browser finds nothing missing to install the page as an app, and
+    the manifest's icons are the game's own, at 192 and 512 pixels. The
+    teacher's page belongs to the same app, and has the site kept too."""
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        if os.path.exists(os.path.join(SITE, "teacher.html")):
+            browser.driver.get(site.url + "teacher.html")
+            wait_until_installable(browser)
+            wait_until(30, "teacher.html's worker",
+                       lambda: browser.js("return !!navigator.serviceWorker.controller"))
+            teachers_manifest = browser.js("return document.querySelector('link[rel=manifest]').href")
+            no_page_errors(browser)
+        else:
+            teachers_manifest = None
+        browser.open(site.url)
+        browser.wait_for_state("playing")
+        wait_until_installable(browser)
+        manifest_url = browser.js("return document.querySelector('link[rel=manifest]').href")
+        check(teachers_manifest in (None, manifest_url), "teacher.html names another manifest")
+        manifest = json.loads(from_server(manifest_url))
+        check(manifest.get("name") == "Vortle" and manifest.get("display") == "standalone",
+              "the manifest names %r, shown %r" % (manifest.get("name"), manifest.get("display")))
+        for key in ("start_url", "scope"):
+            check(not re.match(r"^(/|[a-z]+:)", manifest.get(key, "/")),
+                  "the manifest's %s is not within its folder: %r" % (key, manifest.get(key)))
+        icons = {icon.get("sizes"): icon for icon in manifest.get("icons", [])}
+        for size in (192, 512):
+            icon = icons.get("%dx%d" % (size, size))
+            check(icon and icon.get("type") == "image/png", "no %d-pixel PNG icon in %s" % (size, icons))
+            data = from_server(urllib.parse.urljoin(manifest_url, icon["src"]))
+            check(data[:8] == PNG_SIGNATURE and data[12:16] == b"IHDR", "%s is not a PNG" % icon["src"])
+            shown = struct.unpack(">II", data[16:24])
+            check(shown == (size, size), "%s is %d x %d" % ((icon["src"],) + shown))
+            with open(os.path.join(REPO, "assets", "web", "vortle-%d.png" % size), "rb") as f:
+                check(data == f.read(), "%s is not assets/web/vortle-%d.png" % (icon["src"], size))
+        page_icon = from_server(browser.js("return document.querySelector('link[rel=icon]').href"))
+        check(page_icon[:8] == PNG_SIGNATURE, "the page's own icon is not a PNG")
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
+def wait_until_installable(browser):
+    errors = []
+
+    def installable():
+        errors[:] = browser.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})[
+            "installabilityErrors"]
+        return not errors
+    try:
+        wait_until(30, "the page to be installable", installable, interval=0.5)
+    except Failure:
+        raise Failure("the browser would not install %s: %s" % (browser.js("return location.href"), errors))
+
+
+def plays_offline_after_one_visit(profile):
+    """One visit keeps the whole site and the list the page played: with the
+    server gone, the page starts again and a typed word scores."""
+    def body(browser, site):
+        wait_until_kept(browser, site.url, worker_build(SITE), also=["qzx-list.txt"])
+        site.stop()
+        check(not server_answers(site.url), "the server still answers")
+        reload_to_play(browser)
+        word_scores_three(browser, "qzx")
+    with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=4)(body)
+
+
+def changed_list_is_played_at_the_next_visit_online(profile):
+    """The list comes from the server while it answers: a teacher's new
+    words.txt is played at the next visit, and kept in place of the old."""
+    qzx, toe = one_word_list("QZX"), one_word_list("TOE")
+
+    def body(browser, site):
+        build = worker_build(SITE)
+        wait_until_kept(browser, site.url, build)
+        check(kept_text(browser, site.url, build, "words.txt") == qzx.decode(),
+              "the list first played is not the one kept")
+        with open(os.path.join(site.dir, "words.txt"), "wb") as f:
+            f.write(toe)
+        dated_later(os.path.join(site.dir, "words.txt"))
+        reload_to_play(browser)
+        word_scores_three(browser, "toe")
+        wait_until(20, "the new list kept",
+                   lambda: kept_text(browser, site.url, build, "words.txt") == toe.decode())
+    with_page(profile, {"words.txt": qzx}, clock_speed=4)(body)
+
+
+def new_build_is_served_after_the_next_visit_online(profile):
+    """A new build on the server: the next visit still plays the kept build
+    and has the browser keep the new one; the page open meanwhile goes on
+    being served its own build's files, and the visit after plays the new
+    build, the old one's files gone."""
+    def body(browser, site):
+        old = worker_build(SITE)
+        wait_until_kept(browser, site.url, old)
+        new = give_new_build(site.dir, old)
+        replace_in(os.path.join(site.dir, "index.html"), "</body>", NEW_BUILD_MARK + "</body>")
+        reload_to_play(browser)
+        check(not new_build_shown(browser), "the visit after a new build was not played from the kept one")
+        wait_until_kept(browser, site.url, new)
+        wait_until(30, "the new build's worker to take over", lambda: worker_settled(browser))
+        served = browser.driver.execute_async_script(
+            "var done = arguments[0];"
+            "fetch('index.html').then(function (r) { return r.text(); })"
+            ".then(done, function (error) { done(String(error)); });")
+        check("<!doctype html>" in served and NEW_BUILD_MARK not in served,
+              "the page open as the new build came is served the new build's files")
+        reload_to_play(browser)
+        check(new_build_shown(browser), "the visit after is not the new build")
+        wait_until(30, "the old build's files to go", lambda: list(kept_builds(browser, site.url)) == [new])
+    with_page(profile)(body)
+
+
+def sites_in_folders_keep_their_own(profile):
+    """Two builds of the site in two folders of one server: each worker's
+    scope is its folder, neither drops the other's files, and each starts
+    offline from its own."""
+    site = Site(SITE, folder="games/vortle")
+    other_dir = os.path.join(site.root, "games", "other")
+    shutil.copytree(site.dir, other_dir)
+    folders = ((site.url, worker_build(SITE)),
+               (site.origin + "games/other/", give_new_build(other_dir, worker_build(SITE))))
+    browser = Browser(profile)
+    try:
+        for url, build in folders:
+            browser.open(url)
+            browser.wait_for_state("playing")
+            wait_until_kept(browser, url, build)
+            scope = browser.driver.execute_async_script(
+                "var done = arguments[0];"
+                "navigator.serviceWorker.ready.then(function (r) { done(r.scope); });")
+            check(scope == url, "the worker of %s serves %s" % (url, scope))
+        for url, build in folders:
+            check(list(kept_builds(browser, url)) == [build],
+                  "%s keeps %s, not its build %s" % (url, list(kept_builds(browser, url)), build))
+        site.stop()
+        for url, _ in folders:
+            browser.open(url)
+            browser.wait_for_state("playing")
+            no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
 def page_in_language(language, browser_languages, query=""):
     """The start screen's status picture and the bar around it in the language
     that the address's ?lang=, else the browser's preferred languages, choose:
@@ -657,6 +953,420 @@ def music_plays_after_the_first_key(profile):
         site.close()
 
 
+TOP_ROWS = (0, 0, 500, 60)  # where a word comes in
+
+
+def changed_box(a, b, area):
+    """The smallest box (x, y, w, h) holding every pixel of area that differs
+    between the two pictures, or None."""
+    x0, y0, w, h = area
+    xs, ys = [], []
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            i = (y * pagelib.GAME_W + x) * 3
+            if a[i:i + 3] != b[i:i + 3]:
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        return None
+    return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+def word_seen(before, now):
+    """A word that has come in, as a player sees it: its left edge, width and
+    the pixels of its block and tiles."""
+    box = changed_box(before, now, TOP_ROWS)
+    if box is None:
+        return None
+    x, y, w, h = box
+    return {"x": x, "w": w, "h": h, "pixels": pagelib.region(now, x, y, w, h)}
+
+
+def same_word(a, b):
+    if (a["x"], a["w"]) != (b["x"], b["w"]):
+        return False
+    h = min(a["h"], b["h"])
+    rows = a["w"] * 3 * h
+    return pagelib.differences(a["pixels"][:rows], b["pixels"][:rows], TOLERANCE)[1] == 0
+
+
+def first_challenge_word(profile, seed):
+    """The first word of a game of the challenge at the gentle pace, with the
+    shipped list, in a fresh profile, and what the bar said."""
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        browser.open(site.url + "?pace=gentle&seed=" + seed.replace(" ", "%20"), clock_speed=4)
+        browser.wait_for_state("playing")
+        named = browser.js("return document.getElementById('challenge').textContent")
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_LEFT, 0.3)
+        time.sleep(0.3)
+        before = browser.shot()
+        wait_until(30, "the challenge's first word", lambda: word_seen(before, browser.shot()),
+                   interval=0.05)
+        # A word that comes in over the play area's right edge slides back
+        # inside first: seen once it stays where it is.
+        last = [None]
+
+        def settled():
+            seen = word_seen(before, browser.shot())
+            steady = seen and last[0] and seen["x"] == last[0]["x"] and seen["w"] == last[0]["w"]
+            last[0] = seen
+            return seen if steady else None
+        seen = wait_until(30, "the first word to settle", settled, interval=0.1)
+        no_page_errors(browser)
+        return seen, named
+    finally:
+        browser.quit()
+        site.close()
+
+
+def a_challenge_is_the_same_for_the_whole_class(profile):
+    """Two fresh profiles with the seed see the first word the desktop saw
+    with --seed, at its place and in its colour; another seed another word."""
+    desktop = word_seen(reference("challenge-before.png"), reference("challenge-word.png"))
+    check(desktop is not None, "the desktop's reference shows no word")
+    first, named = first_challenge_word(profile, "Class 7B")
+    check(named == "Challenge: Class 7B", "the bar says %r" % named)
+    second, _ = first_challenge_word(tempfile.mkdtemp(prefix="vortle-profile-"), "Class 7B")
+    other, _ = first_challenge_word(tempfile.mkdtemp(prefix="vortle-profile-"), "Class 7C")
+    print("  the desktop's first word at x %d, %d px wide; the page's at %d and %d; another seed's at %d"
+          % (desktop["x"], desktop["w"], first["x"], second["x"], other["x"]))
+    check(same_word(first, desktop), "the page's first word is not the desktop's")
+    check(same_word(second, first), "two players of the challenge saw different first words")
+    check(not same_word(other, first), "another seed gave the same first word")
+
+
+def a_challenge_game_over_gives_a_line_to_hand_in(profile):
+    """At a seeded game over the page shows the challenge, score, speed,
+    accuracy and date with a Copy button that copies the line; the next game
+    takes it away; the downloaded history names the challenge."""
+    site = Site(SITE, QZX_LIST)
+    browser = Browser(profile)
+    try:
+        browser.open(site.url + "?words=qzx-list.txt&seed=week-3", clock_speed=10)
+        browser.wait_for_state("playing")
+        browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": site.origin.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        # One word typed (it scores as it comes), then the pile grows to the top.
+        browser.type_text("qzx")
+        line = wait_until(120, "the result line", lambda: not browser.js(
+            "return document.getElementById('result').hidden") and
+            browser.js("return document.getElementById('result-line').textContent"))
+        today = browser.js("var d = new Date(); return d.getFullYear() + '-' +"
+                           " String(d.getMonth() + 1).padStart(2, '0') + '-' +"
+                           " String(d.getDate()).padStart(2, '0')")
+        shape = r"^Challenge week-3: score (-?\d+), (\d+\.\d) words a minute, (\d+\.\d)% right, (\S+) \d\d:\d\d$"
+        match = re.match(shape, line)
+        check(match, "the result line reads %r" % line)
+        check(match.group(4) == today, "the result is dated %s, not today %s" % (match.group(4), today))
+        check(int(match.group(1)) >= 3, "the typed QZX is not in the score: %r" % line)
+        browser.js("document.getElementById('copy-result').click()")
+        wait_until(10, "the copy", lambda: browser.js(
+            "return document.getElementById('copy-result').textContent") == "Copied")
+        pasted = browser.driver.execute_async_script(
+            "var done = arguments[0]; navigator.clipboard.readText().then(done, function (e) { done('refused: ' + e); });")
+        check(pasted == line, "the clipboard holds %r" % pasted)
+        history = wait_until(20, "the history kept", lambda: browser.stored_file("history.csv"))
+        rows = history.strip().split("\n")
+        check(rows[0].endswith(",seed") and rows[-1].endswith(",week-3"),
+              "the history does not name the challenge: %r" % history)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        wait_until(20, "the line to go with the next game",
+                   lambda: browser.js("return document.getElementById('result').hidden"))
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
+def a_seed_the_game_refuses_is_said(profile):
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        browser.open(site.url + "?seed=" + "x" * 65)
+        browser.wait_for_state("refused")
+        check("seed" in browser.messages(), "the message says %r" % browser.messages())
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
+# A list carried in the link itself (#words=), and the teacher's page that
+# makes such links with the game's own checker.
+
+CHECK_WORDS = os.path.join(REPO, "tests", "data", "check-words")
+
+
+def encoded_link(text):
+    """A list as #words= carries it: base64url without padding."""
+    return base64.urlsafe_b64encode(text).decode().rstrip("=")
+
+
+class RequestLog:
+    """The paths the site's server is asked for while it is open, by the
+    page: not those of the service worker keeping the site, whose requests
+    name it as their referrer."""
+
+    def __enter__(self):
+        self.paths = []
+        self.original = pagelib.QuietHandler.log_message
+        paths = self.paths
+
+        def record(handler, fmt, *args):
+            headers = getattr(handler, "headers", None)
+            referrer = headers.get("Referer", "") if headers else ""
+            if not referrer.split("?")[0].endswith("/service-worker.js"):
+                paths.append(handler.path)
+        pagelib.QuietHandler.log_message = record
+        return self
+
+    def __exit__(self, *error):
+        pagelib.QuietHandler.log_message = self.original
+
+    def lists(self):
+        return [p for p in self.paths if p.split("?")[0].endswith(".txt")]
+
+
+def lists_the_page_fetched(browser):
+    """Every .txt the page itself asked for, as the browser's own record of
+    the document's requests has them, whoever answered them."""
+    return browser.js("return performance.getEntriesByType('resource').map(function (e) {"
+                      "  return e.name.split('#')[0].split('?')[0]; })"
+                      ".filter(function (name) { return /\\.txt$/.test(name); });")
+
+
+def word_link_plays_its_list_and_fetches_none(profile):
+    """#words= plays the list it carries, ahead of a ?words= name, which is
+    neither fetched nor played; no list is asked of the server, and the
+    history names the game's list "link"."""
+    words = encoded_link(one_word_list("ZQJ"))
+    site = Site(SITE, QZX_LIST)
+    browser = Browser(profile)
+    try:
+        with RequestLog() as log:
+            browser.open(site.url + "?words=qzx-list.txt#words=" + words, clock_speed=4)
+            browser.wait_for_state("playing")
+            word_scores_three(browser, "zqj")
+            browser.hold_key(Keys.ESCAPE, 0.5)
+            browser.wait_for_state("ended")
+            history = wait_until(20, "the game's line in the download",
+                                 lambda: downloaded_progress(browser))
+        check(not log.lists(), "the page asked the server for %s" % log.lists())
+        check(not lists_the_page_fetched(browser), "the page fetched %s" % lists_the_page_fetched(browser))
+        check(not [p for p in log.paths if words[:32] in p], "the link's list was sent to the server")
+        rows = list(csv.DictReader(io.StringIO(history)))
+        check(len(rows) == 1 and rows[0]["word_list"] == "link" and rows[0]["score"] == "3",
+              "the history holds %r" % rows)
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
+# Each link: what it is, the address after the site's folder, the page's
+# state and what its messages say, in the page's language and then the
+# checker's own words.
+ONLY_HEADERS = "".join("#%s\n" % c for c in
+                       ("ANIMALS", "PLACES", "THINGS", "TRANSPORTATION", "MUSIC", "ANIME")).encode()
+LINK_CASES = (
+    ("a character outside base64url", "?lang=en#words=" + encoded_link(one_word_list("ZQJ"))[:-1] + "+",
+     "refused", ["The word list in this link is damaged"]),
+    ("a length no encoding has", "?lang=en#words=Zm9vY", "refused",
+     ["The word list in this link is damaged"]),
+    ("the same in French", "?lang=fr#words=Zm9vY", "refused",
+     ["La liste de mots de ce lien est abîmée"]),
+    ("Latin-1, not UTF-8", "?lang=en#words=" + encoded_link(one_word_list("ZQJ") + b"\xc9COLE\n"),
+     "refused", ["is not text the game can read"]),
+    ("nothing after words=", "?lang=en#words=", "refused",
+     ["This link carries no word list"]),
+    ("longer than a link is kept", "?lang=en#words=" + "A" * 8196, "refused",
+     ["is too long"]),
+    ("no playable word", "?lang=en#words=" + encoded_link(ONLY_HEADERS), "refused",
+     ["has no word that can be typed", "link:1: #ANIMALS has no words",
+      "link: 6 problems; the list does not play as intended"]),
+    ("no playable word, in German", "?lang=de#words=" + encoded_link(one_word_list("cat")), "refused",
+     ["hat kein Wort, das man tippen kann", 'link:2: "cat" has small letters']),
+    # A list that plays with problems: the game starts, and says them over
+    # the start screen until the first key.
+    ("problems, but a word to type",
+     "?lang=en#words=" + encoded_link(one_word_list("ZQJ") + "CAFÉ\nCat\n".encode()),
+     "playing", ["plays, but not quite as it was meant to", 'link:14: "Cat" has small letters']),
+)
+
+
+def word_links_the_game_cannot_play_are_said(profile):
+    """A link whose list cannot play is refused with the reason, and the
+    checker's lines when it read the list; one that plays with problems says
+    them. No list is fetched, and the page meets no error."""
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        for what, address, state, texts in LINK_CASES:
+            with RequestLog() as log:
+                browser.open(site.url + address)
+                browser.wait_for_state(state)
+            said = browser.messages()
+            check(shown(browser, "messages"), "%s: the messages are not shown" % what)
+            for words in texts:
+                check(words in said, "%s: the page says %r, not %r" % (what, said, words))
+            # Checked as the desktop checks in a folder with every tile, as the site has them.
+            check("missing from images" not in said, "%s: the page says %r" % (what, said))
+            if state == "refused":
+                check(browser.js("return !document.getElementById('ended').hidden"),
+                      "%s: the refusal is not shown over the game" % what)
+                check(bar_shown(browser), "%s: the bar is not shown with the refusal" % what)
+            else:
+                browser.click_game(*NOWHERE)
+                browser.hold_key(Keys.ARROW_LEFT, 0.3)
+                wait_until(10, "%s: the messages to go with the first key" % what,
+                           lambda: not shown(browser, "messages"))
+            check(not log.lists() and not lists_the_page_fetched(browser),
+                  "%s: the page fetched %s" % (what, log.lists() or lists_the_page_fetched(browser)))
+            check(not browser.page_errors(), "%s: page errors: %s" % (what, browser.page_errors()))
+    finally:
+        browser.quit()
+        site.close()
+
+
+def open_teacher_page(browser, site, query=""):
+    browser.driver.get(site.url + "teacher.html" + query)
+    wait_until(30, "the teacher's page's checker",
+               lambda: browser.js("return document.body.dataset.state") == "ready")
+
+
+def teacher_list(browser, text):
+    """Puts text in the teacher's list, as typing or pasting it would."""
+    browser.js("var list = document.getElementById('list'); list.value = arguments[0];"
+               "list.dispatchEvent(new Event('input'));", text)
+
+
+def teacher_report(browser):
+    return browser.js("return Array.prototype.map.call(document.querySelectorAll('#report li'),"
+                      " function (e) { return [e.textContent, e.className]; });")
+
+
+def teacher_link(browser):
+    return browser.js("return [document.getElementById('link').value,"
+                      " document.getElementById('try').getAttribute('href'),"
+                      " document.getElementById('copy').disabled,"
+                      " document.getElementById('link-status').textContent];")
+
+
+def teacher_page_reports_as_the_desktop_checker(profile):
+    """Each list of tests/data/check-words, put in the teacher's page, gets
+    the lines the desktop's --check-words printed for it, one for one after
+    the file's name, and its verdict. A list with no word to type gets no
+    link; a link of 8192 bytes is made, and plays, one a byte longer is not."""
+    with open(os.path.join(SITE, "teacher.html")) as f:
+        page = f.read()
+    links = re.findall(r'(?:src|href)\s*=\s*["\']([^"\']+)', page)
+    # An inline data: address (the page's empty icon) fetches nothing.
+    for link in [link for link in links if not link.startswith("data:")]:
+        check(not re.match(r"^(/|[a-z]+:)", link), "teacher.html links outside its folder: %s" % link)
+        check(os.path.exists(os.path.join(SITE, link)), "teacher.html links to a missing %s" % link)
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        open_teacher_page(browser, site)
+        names = sorted(n[:-4] for n in os.listdir(CHECK_WORDS) if n.endswith(".txt"))
+        check(names, "no lists in %s" % CHECK_WORDS)
+        for name in names:
+            with open(os.path.join(CHECK_WORDS, name + ".txt"), encoding="utf-8", newline="") as f:
+                text = f.read()
+            reference = os.path.join(REFERENCES, "check-words", name)
+            with open(reference + ".report", encoding="utf-8") as f:
+                desktop = f.read().splitlines()
+            with open(reference + ".status") as f:
+                status = int(f.read())
+            teacher_list(browser, text)
+            shown = teacher_report(browser)
+            wanted = [line[len(name + ".txt"):] for line in desktop]
+            seen = [line[len("words.txt"):] for line, _ in shown]
+            check(seen == wanted, "%s: the teacher's page says\n  %s\nthe desktop\n  %s"
+                  % (name, "\n  ".join(seen), "\n  ".join(wanted)))
+            check(shown[-1][1] == "verdict " + ("plays" if status == 0 else "problems"),
+                  "%s: the verdict is shown as %r, the desktop's status is %d" % (name, shown[-1][1], status))
+            link, try_it, copy_disabled, said = teacher_link(browser)
+            if name == "only-headers":
+                check(not link and try_it is None and copy_disabled and "no word a player can type" in said,
+                      "%s: the page offers %r and says %r" % (name, link, said))
+            else:
+                check(link and try_it == link and not copy_disabled, "%s: no link (%r)" % (name, said))
+        # The longest list a link takes, as the teacher's page counts it.
+        start = len(site.url + "index.html?pace=normal#words=")
+        size = max(n for n in range(6200) if start + (4 * n + 2) // 3 <= 8192)
+        longest = one_word_list("ZQJ") + b"A" * (size - len(one_word_list("ZQJ")))
+        teacher_list(browser, longest.decode())
+        link, try_it, copy_disabled, said = teacher_link(browser)
+        check(len(link) <= 8192 and len(link) > 8188 and link.endswith(encoded_link(longest)),
+              "the longest list's link is %d bytes: %r" % (len(link), said))
+        teacher_list(browser, longest.decode() + "A")
+        too_long, _, _, refused = teacher_link(browser)
+        bytes_said = str(start + (4 * (size + 1) + 2) // 3)
+        check(not too_long and "too long" in refused and bytes_said in refused,
+              "a list a byte longer gets %r: %r" % (too_long, refused))
+        no_page_errors(browser)
+        with RequestLog() as log:
+            browser.open(link)
+            browser.wait_for_state("playing")
+        check(not log.lists(), "the longest link fetched %s" % log.lists())
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
+def teacher_page_link_plays_as_copied(profile):
+    """The teacher's page in German: a list, a pace and a challenge make the
+    link, the Copy button puts it on the clipboard, and the link, followed,
+    plays the list at that pace without fetching a list."""
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": site.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        open_teacher_page(browser, site, "?lang=de")
+        label = browser.js("return document.querySelector('label[for=list]').textContent")
+        check(label == "Ihre Wortliste", "the list's label reads %r" % label)
+        teacher_list(browser, one_word_list("ZQJ").decode())
+        browser.js("var pace = document.getElementById('pace'); pace.value = 'rising';"
+                   "pace.dispatchEvent(new Event('change'));"
+                   "var seed = document.getElementById('seed'); seed.value = ' Klasse 5ä ';"
+                   "seed.dispatchEvent(new Event('input'));")
+        link, try_it, _, said = teacher_link(browser)
+        wanted = (site.url + "index.html?pace=rising&seed=Klasse%205%C3%A4#words="
+                  + encoded_link(one_word_list("ZQJ")))
+        check(link == wanted, "the link is %r, not %r" % (link, wanted))
+        check(try_it == link, "Ausprobieren opens %r" % try_it)
+        check("Wer diesen Link öffnet" in said, "the page says %r" % said)
+        browser.driver.find_element("id", "copy").click()
+        wait_until(10, "the page to say the link is copied",
+                   lambda: "Kopiert" in teacher_link(browser)[3])
+        copied = browser.driver.execute_async_script(
+            "var done = arguments[arguments.length - 1];"
+            "navigator.clipboard.readText().then(done, function (e) { done('refused: ' + e); });")
+        check(copied == link, "the clipboard holds %r" % copied)
+        no_page_errors(browser)
+        with RequestLog() as log:
+            browser.open(copied, clock_speed=4)
+            browser.wait_for_state("playing")
+            pace = browser.js("return document.getElementById('pace').value")
+            check(pace == "rising", "the game's bar shows the pace %r" % pace)
+            word_scores_three(browser, "zqj")
+        check(not log.lists() and not lists_the_page_fetched(browser),
+              "the link fetched %s" % (log.lists() or lists_the_page_fetched(browser)))
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
 pagelib.run_cases({
     "panels_match_the_desktop": panels_match_the_desktop,
     "clicks_land_where_drawn_at_every_size": clicks_land_where_drawn_at_every_size,
@@ -675,5 +1385,17 @@ pagelib.run_cases({
     "missing_webgl_is_said": missing_webgl_is_said,
     "site_carries_its_licences": site_carries_its_licences,
     "music_plays_after_the_first_key": music_plays_after_the_first_key,
+    "site_installs_as_an_app": site_installs_as_an_app,
+    "plays_offline_after_one_visit": plays_offline_after_one_visit,
+    "changed_list_is_played_at_the_next_visit_online": changed_list_is_played_at_the_next_visit_online,
+    "new_build_is_served_after_the_next_visit_online": new_build_is_served_after_the_next_visit_online,
+    "sites_in_folders_keep_their_own": sites_in_folders_keep_their_own,
+    "a_challenge_is_the_same_for_the_whole_class": a_challenge_is_the_same_for_the_whole_class,
+    "a_challenge_game_over_gives_a_line_to_hand_in": a_challenge_game_over_gives_a_line_to_hand_in,
+    "a_seed_the_game_refuses_is_said": a_seed_the_game_refuses_is_said,
+    "word_link_plays_its_list_and_fetches_none": word_link_plays_its_list_and_fetches_none,
+    "word_links_the_game_cannot_play_are_said": word_links_the_game_cannot_play_are_said,
+    "teacher_page_reports_as_the_desktop_checker": teacher_page_reports_as_the_desktop_checker,
+    "teacher_page_link_plays_as_copied": teacher_page_link_plays_as_copied,
     **{name: page_in_language(*row) for name, row in LANGUAGE_CASES.items()},
 })

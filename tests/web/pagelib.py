@@ -77,10 +77,15 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Site:
     """A copy of the built site served on 127.0.0.1, on a port of its own."""
 
-    def __init__(self, built_site, extra_files=None, content_types=None):
+    def __init__(self, built_site, extra_files=None, content_types=None, folder=""):
         """content_types maps a file ending (".wasm") to the type served for
-        it, as a server that does not know the type would name it."""
-        self.dir = tempfile.mkdtemp(prefix="vortle-site-")
+        it, as a server that does not know the type would name it. folder
+        puts the site in a folder of the server's ("games/vortle"), as a
+        school's host holds it beside others; self.root is then the
+        server's own folder."""
+        self.root = tempfile.mkdtemp(prefix="vortle-site-")
+        self.dir = os.path.join(self.root, folder)
+        os.makedirs(self.dir, exist_ok=True)
         for name in os.listdir(built_site):
             source = os.path.join(built_site, name)
             target = os.path.join(self.dir, name)
@@ -95,14 +100,23 @@ class Site:
         if content_types:
             handler_class = type("RetypedHandler", (QuietHandler,), {
                 "extensions_map": {**QuietHandler.extensions_map, **content_types}})
-        handler = functools.partial(handler_class, directory=self.dir)
+        handler = functools.partial(handler_class, directory=self.root)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        self.origin = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        self.url = self.origin + (folder.strip("/") + "/" if folder.strip("/") else "")
+        self.serving = True
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
+    def stop(self):
+        """The server gone, as when the network is: its port refuses."""
+        if self.serving:
+            self.serving = False
+            self.server.shutdown()
+            self.server.server_close()
+
     def close(self):
-        self.server.shutdown()
-        shutil.rmtree(self.dir, ignore_errors=True)
+        self.stop()
+        shutil.rmtree(self.root, ignore_errors=True)
 
 
 class Browser:

@@ -1,4 +1,5 @@
-"""Writes the whole asset set: images/, sounds/, words.txt and the desktop icon.
+"""Writes the whole asset set: images/, sounds/, words.txt and the icon (the
+desktop's and the web app's).
 
 A picture that holds words is drawn in English into images/ and once more in
 each translation into images/<language>/, under the same name and at the same
@@ -83,6 +84,12 @@ def generate(asset_dir):
     # The desktop icon is for the installed package's menu entry, not the game.
     for size, data in sorted(icon.pngs().items()):
         path = asset_dir / "icons" / "hicolor" / ("%dx%d" % (size, size)) / "apps" / "vortle.png"
+        if write_if_changed(path, data):
+            written.append(path)
+    # The same icon for the web page installed as an app (its manifest): apart
+    # from icons/, which the package installs whole into the desktop's theme.
+    for size, data in sorted(icon.pngs(icon.WEB_SIZES).items()):
+        path = asset_dir / "web" / ("vortle-%d.png" % size)
         if write_if_changed(path, data):
             written.append(path)
     path = asset_dir / "words.txt"

@@ -1,7 +1,8 @@
-"""The desktop icon: a word block falling onto a pile under the game's sky.
+"""The game's icon: a word block falling onto a pile under the game's sky.
 
 Drawn once large, in the logo's style, and shrunk to each size the hicolor
-icon theme asks for, so every size shows the same picture.
+icon theme asks for, and to the two a web app's manifest names, so every size
+shows the same picture.
 """
 import io
 
@@ -10,6 +11,9 @@ from PIL import Image
 from . import draw, style, text, tiles
 
 SIZES = (48, 64, 128, 256)
+# The web page's icon when it is installed as an app: a browser asks for 192
+# and 512 pixels, for its launcher and its splash screen.
+WEB_SIZES = (192, 512)
 BIG = 512  # drawing size; every icon is shrunk from it
 
 
@@ -50,11 +54,11 @@ def big_icon():
     return image
 
 
-def pngs():
+def pngs(sizes=SIZES):
     """{size: PNG bytes} of the icon. PIL writes no date, so the bytes repeat."""
     big = big_icon()
     out = {}
-    for size in SIZES:
+    for size in sizes:
         buffer = io.BytesIO()
         big.resize((size, size), Image.Resampling.LANCZOS).save(buffer, "PNG", optimize=True)
         out[size] = buffer.getvalue()
