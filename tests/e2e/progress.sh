@@ -183,7 +183,7 @@ chart_and_missed_keys() {
   {
     echo "$HEADER"
     for wpm in 10.0 20.0 40.0 30.0 5.0; do
-      echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,$wpm,96.0,normal,default,words.txt,E:4 R:2,CAT"
+      echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,$wpm,96.0,normal,default,words.txt,E:4 R:2,CAT,"
     done
   } >"$dir/history.csv"
   start_game "$dir"
@@ -231,9 +231,9 @@ progress_report() {
   make_workdir "$dir"
   {
     echo "$HEADER"
-    echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,12.5,96.0,normal,default,words.txt,E:4 R:2,CAT"
+    echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,12.5,96.0,normal,default,words.txt,E:4 R:2,CAT,"
     echo "a line torn by a crash"
-    echo "2027-01-02T11:30:00+01:00,60.0,30,5,0,30,22.5,90.0,normal,default,words.txt,E:1,"
+    echo "2027-01-02T11:30:00+01:00,60.0,30,5,0,30,22.5,90.0,normal,default,words.txt,E:1,,week-3"
   } >"$dir/history.csv"
   (cd "$dir" && "$VORTLE" --progress) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
   expect_eq "--progress status" 0 $?
