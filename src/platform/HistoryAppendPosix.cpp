@@ -3,11 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,7 +94,7 @@ bool readAt(int fd, off_t from, std::string& text) {
 // Whether the open history's first line is header (never for an empty header).
 bool isOfLayout(int fd, off_t size, const std::string& header) {
   if (header.empty() || size == 0) return false;
-  std::string first(std::min<off_t>(size, static_cast<off_t>(header.size() + 5)), '\0');
+  std::string first(std::min<off_t>(size, static_cast<off_t>(headerProbeBytes(header))), '\0');
   return readAt(fd, 0, first) && startsWithHeader(first, header);
 }
 
@@ -143,25 +143,23 @@ bool replaceWhole(const std::string& path, const std::string& content, mode_t mo
   return true;
 }
 
+// The whole of a history up to kMostBytesRead, or its last kMostBytesRead
+// bytes; false when it cannot be read.
+bool readUpToCap(int fd, off_t size, std::string& text) {
+  const off_t from = size > kMostBytesRead ? size - kMostBytesRead : 0;
+  text.assign(static_cast<std::size_t>(size - from), '\0');
+  return readAt(fd, from, text);
+}
+
 // A trim that fails leaves the history a line longer, for the next game's
 // append to trim: the line itself is already safe.
 void trimToCap(int fd, const std::string& path, const std::string& header, std::size_t maxGames) {
   struct stat file;
-  if (::fstat(fd, &file) != 0) return;
-  const off_t from = file.st_size > kMostBytesRead ? file.st_size - kMostBytesRead : 0;
-  std::string text(static_cast<std::size_t>(file.st_size - from), '\0');
-  if (!readAt(fd, from, text)) return;
+  std::string text;
+  if (::fstat(fd, &file) != 0 || !readUpToCap(fd, file.st_size, text)) return;
   const std::vector<std::string_view> lines = linesAfterTheFirst(text);
-  if (lines.size() <= maxGames && from == 0) return;
+  if (lines.size() <= maxGames && file.st_size <= kMostBytesRead) return;
   replaceWhole(realFile(path), trimmedContent(header, lines, maxGames), file.st_mode);
-}
-
-// The whole of a history up to kMostBytesRead, or its last kMostBytesRead
-// bytes; false when it cannot be read.
-bool readUpToCap(int fd, const struct stat& file, std::string& text) {
-  const off_t from = file.st_size > kMostBytesRead ? file.st_size - kMostBytesRead : 0;
-  text.assign(static_cast<std::size_t>(file.st_size - from), '\0');
-  return readAt(fd, from, text);
 }
 
 // A history of the older layout in the new one, before this game's line
@@ -177,7 +175,7 @@ bool rewrittenInNewLayout(const std::string& path, const std::string& header,
   const bool isOlder =
       ::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && isOfLayout(fd, file.st_size, older.header);
   std::string text;
-  const bool read = isOlder && readUpToCap(fd, file, text);
+  const bool read = isOlder && readUpToCap(fd, file.st_size, text);
   ::close(fd);
   if (!isOlder) return true;
   // A history over the cap's bytes keeps its tail, as a trim would.

@@ -97,6 +97,14 @@ bool readAt(HANDLE file, std::int64_t from, std::string& text) {
   return true;
 }
 
+// The whole of a history up to kMostBytesRead, or its last kMostBytesRead
+// bytes; false when it cannot be read.
+bool readUpToCap(HANDLE file, std::int64_t size, std::string& text) {
+  const std::int64_t from = size > kMostBytesRead ? size - kMostBytesRead : 0;
+  text.assign(static_cast<std::size_t>(size - from), '\0');
+  return readAt(file, from, text);
+}
+
 bool endsInLineEnd(HANDLE file, std::int64_t size) {
   std::string last(1, '\n');
   return size == 0 || (readAt(file, size - 1, last) && last[0] == '\n');
@@ -200,18 +208,10 @@ bool replaceWhole(const std::wstring& path, const std::string& content) {
 // Whether the open history's first line is header (never for an empty header).
 bool isOfLayout(HANDLE file, std::int64_t size, const std::string& header) {
   if (header.empty() || size == 0) return false;
-  std::string first(static_cast<std::size_t>(
-                        std::min<std::int64_t>(size, static_cast<std::int64_t>(header.size() + 5))),
+  std::string first(static_cast<std::size_t>(std::min<std::int64_t>(
+                        size, static_cast<std::int64_t>(headerProbeBytes(header)))),
                     '\0');
   return readAt(file, 0, first) && startsWithHeader(first, header);
-}
-
-// The whole of a history up to kMostBytesRead, or its last kMostBytesRead
-// bytes; false when it cannot be read.
-bool readUpToCap(HANDLE file, std::int64_t size, std::string& text) {
-  const std::int64_t from = size > kMostBytesRead ? size - kMostBytesRead : 0;
-  text.assign(static_cast<std::size_t>(size - from), '\0');
-  return readAt(file, from, text);
 }
 
 // A history of the older layout in the new one, before this game's line
@@ -246,12 +246,10 @@ bool rewrittenInNewLayout(const std::wstring& path, const std::string& header,
 bool trimmedIfOverCap(HANDLE file, const std::string& header, std::size_t maxGames,
                       std::string& content) {
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file, &size)) return false;
-  const std::int64_t from = size.QuadPart > kMostBytesRead ? size.QuadPart - kMostBytesRead : 0;
-  std::string text(static_cast<std::size_t>(size.QuadPart - from), '\0');
-  if (!readAt(file, from, text)) return false;
+  std::string text;
+  if (!GetFileSizeEx(file, &size) || !readUpToCap(file, size.QuadPart, text)) return false;
   const std::vector<std::string_view> lines = linesAfterTheFirst(text);
-  if (lines.size() <= maxGames && from == 0) return false;
+  if (lines.size() <= maxGames && size.QuadPart <= kMostBytesRead) return false;
   content = trimmedContent(header, lines, maxGames);
   return true;
 }

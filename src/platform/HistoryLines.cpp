@@ -31,6 +31,10 @@ std::string trimmedContent(const std::string& header, const std::vector<std::str
   return content;
 }
 
+std::size_t headerProbeBytes(const std::string& header) {
+  return kByteOrderMark.size() + header.size() + 2;
+}
+
 bool startsWithHeader(std::string_view text, const std::string& header) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());

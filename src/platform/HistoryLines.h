@@ -16,6 +16,10 @@ std::vector<std::string_view> linesAfterTheFirst(std::string_view text);
 std::string trimmedContent(const std::string& header, const std::vector<std::string_view>& lines,
                            std::size_t maxGames);
 
+// How many of a history's first bytes tell whether its first line is header:
+// the header with a byte order mark before it and "\r\n" after.
+std::size_t headerProbeBytes(const std::string& header);
+
 // Whether text, the first bytes of a history, starts with the header line
 // header (a UTF-8 byte order mark before it, and a "\r" after, allowed).
 bool startsWithHeader(std::string_view text, const std::string& header);

@@ -191,17 +191,21 @@ bool placeLinkedWordList(const std::string& encoded) {
   return true;
 }
 
+// An address the game cannot play: why, among the page's messages, and the
+// page told the game has stopped as a refused command line does.
+int refuseInBrowser(const std::string& message) {
+  std::fputs(message.c_str(), stdout);
+  tellPageGameEnded(kUsageStatus);
+  return kUsageStatus;
+}
+
 int playInBrowser() {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   // A list in the link outranks a name in ?words=, which is then neither
   // checked nor fetched.
   const std::optional<std::string> link = pageWordLink();
   const std::optional<std::string> asked = link ? std::nullopt : pageWordsParameter();
-  if (asked && !isPlainWordListName(*asked)) {
-    std::fputs(refusedWordListMessage(*asked).c_str(), stdout);
-    tellPageGameEnded(kUsageStatus);
-    return kUsageStatus;
-  }
+  if (asked && !isPlainWordListName(*asked)) return refuseInBrowser(refusedWordListMessage(*asked));
   if (link && !placeLinkedWordList(*link)) {
     tellPageGameEnded(kUsageStatus);
     return kUsageStatus;
@@ -211,18 +215,12 @@ int playInBrowser() {
   const std::string paceName = pagePace();
   const std::optional<PaceKind> pace = paceNamed(paceName);
   if (!pace) {
-    std::fputs(("vortle: the page's pace is gentle, normal, rising or adaptive, not '" + paceName +
-                "'\n").c_str(),
-               stdout);
-    tellPageGameEnded(kUsageStatus);
-    return kUsageStatus;
+    return refuseInBrowser("vortle: the page's pace is gentle, normal, rising or adaptive, not '" +
+                           paceName + "'\n");
   }
   const std::optional<std::string> seed = pageSeed();
-  if (seed && !seedProblem(*seed).empty()) {
-    std::fputs(("vortle: the page's seed: " + seedProblem(*seed) + "\n").c_str(), stdout);
-    tellPageGameEnded(kUsageStatus);
-    return kUsageStatus;
-  }
+  const std::string seedRefusal = seed ? seedProblem(*seed) : std::string();
+  if (!seedRefusal.empty()) return refuseInBrowser("vortle: the page's seed: " + seedRefusal + "\n");
   // Never freed: the page's loop uses it until the page closes.
   auto* page = new BrowserGame;
   page->pace = *pace;

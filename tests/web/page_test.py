@@ -683,20 +683,17 @@ def site_installs_as_an_app(profile):
     site = Site(SITE)
     browser = Browser(profile)
     try:
-        if os.path.exists(os.path.join(SITE, "teacher.html")):
-            browser.driver.get(site.url + "teacher.html")
-            wait_until_installable(browser)
-            wait_until(30, "teacher.html's worker",
-                       lambda: browser.js("return !!navigator.serviceWorker.controller"))
-            teachers_manifest = browser.js("return document.querySelector('link[rel=manifest]').href")
-            no_page_errors(browser)
-        else:
-            teachers_manifest = None
+        browser.driver.get(site.url + "teacher.html")
+        wait_until_installable(browser)
+        wait_until(30, "teacher.html's worker",
+                   lambda: browser.js("return !!navigator.serviceWorker.controller"))
+        teachers_manifest = browser.js("return document.querySelector('link[rel=manifest]').href")
+        no_page_errors(browser)
         browser.open(site.url)
         browser.wait_for_state("playing")
         wait_until_installable(browser)
         manifest_url = browser.js("return document.querySelector('link[rel=manifest]').href")
-        check(teachers_manifest in (None, manifest_url), "teacher.html names another manifest")
+        check(teachers_manifest == manifest_url, "teacher.html names another manifest")
         manifest = json.loads(from_server(manifest_url))
         check(manifest.get("name") == "Vortle" and manifest.get("display") == "standalone",
               "the manifest names %r, shown %r" % (manifest.get("name"), manifest.get("display")))
@@ -956,6 +953,20 @@ def music_plays_after_the_first_key(profile):
 TOP_ROWS = (0, 0, 500, 60)  # where a word comes in
 
 
+def grant_clipboard(browser, site):
+    """The page may write and read the clipboard, as a player's click on a
+    Copy button lets it, and the case reads what it wrote."""
+    browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "origin": site.origin.rstrip("/"),
+        "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+
+def clipboard_text(browser):
+    return browser.driver.execute_async_script(
+        "var done = arguments[arguments.length - 1];"
+        "navigator.clipboard.readText().then(done, function (e) { done('refused: ' + e); });")
+
+
 def changed_box(a, b, area):
     """The smallest box (x, y, w, h) holding every pixel of area that differs
     between the two pictures, or None."""
@@ -993,12 +1004,10 @@ def same_word(a, b):
 def first_challenge_word(profile, seed):
     """The first word of a game of the challenge at the gentle pace, with the
     shipped list, in a fresh profile, and what the bar said."""
-    site = Site(SITE)
-    browser = Browser(profile)
-    try:
-        browser.open(site.url + "?pace=gentle&seed=" + seed.replace(" ", "%20"), clock_speed=4)
-        browser.wait_for_state("playing")
-        named = browser.js("return document.getElementById('challenge').textContent")
+    seen = {}
+
+    def body(browser, site):
+        seen["named"] = browser.js("return document.getElementById('challenge').textContent")
         browser.click_game(*NOWHERE)
         browser.hold_key(Keys.ARROW_LEFT, 0.3)
         time.sleep(0.3)
@@ -1010,16 +1019,13 @@ def first_challenge_word(profile, seed):
         last = [None]
 
         def settled():
-            seen = word_seen(before, browser.shot())
-            steady = seen and last[0] and seen["x"] == last[0]["x"] and seen["w"] == last[0]["w"]
-            last[0] = seen
-            return seen if steady else None
-        seen = wait_until(30, "the first word to settle", settled, interval=0.1)
-        no_page_errors(browser)
-        return seen, named
-    finally:
-        browser.quit()
-        site.close()
+            now = word_seen(before, browser.shot())
+            steady = now and last[0] and now["x"] == last[0]["x"] and now["w"] == last[0]["w"]
+            last[0] = now
+            return now if steady else None
+        seen["word"] = wait_until(30, "the first word to settle", settled, interval=0.1)
+    with_page(profile, query="?pace=gentle&seed=" + seed.replace(" ", "%20"), clock_speed=4)(body)
+    return seen["word"], seen["named"]
 
 
 def a_challenge_is_the_same_for_the_whole_class(profile):
@@ -1042,14 +1048,8 @@ def a_challenge_game_over_gives_a_line_to_hand_in(profile):
     """At a seeded game over the page shows the challenge, score, speed,
     accuracy and date with a Copy button that copies the line; the next game
     takes it away; the downloaded history names the challenge."""
-    site = Site(SITE, QZX_LIST)
-    browser = Browser(profile)
-    try:
-        browser.open(site.url + "?words=qzx-list.txt&seed=week-3", clock_speed=10)
-        browser.wait_for_state("playing")
-        browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": site.origin.rstrip("/"),
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    def body(browser, site):
+        grant_clipboard(browser, site)
         browser.click_game(*NOWHERE)
         browser.hold_key(Keys.ARROW_RIGHT)
         # One word typed (it scores as it comes), then the pile grows to the top.
@@ -1068,8 +1068,7 @@ def a_challenge_game_over_gives_a_line_to_hand_in(profile):
         browser.js("document.getElementById('copy-result').click()")
         wait_until(10, "the copy", lambda: browser.js(
             "return document.getElementById('copy-result').textContent") == "Copied")
-        pasted = browser.driver.execute_async_script(
-            "var done = arguments[0]; navigator.clipboard.readText().then(done, function (e) { done('refused: ' + e); });")
+        pasted = clipboard_text(browser)
         check(pasted == line, "the clipboard holds %r" % pasted)
         history = wait_until(20, "the history kept", lambda: browser.stored_file("history.csv"))
         rows = history.strip().split("\n")
@@ -1078,10 +1077,7 @@ def a_challenge_game_over_gives_a_line_to_hand_in(profile):
         browser.hold_key(Keys.ARROW_RIGHT)
         wait_until(20, "the line to go with the next game",
                    lambda: browser.js("return document.getElementById('result').hidden"))
-        no_page_errors(browser)
-    finally:
-        browser.quit()
-        site.close()
+    with_page(profile, QZX_LIST, "?words=qzx-list.txt&seed=week-3", clock_speed=10)(body)
 
 
 def a_seed_the_game_refuses_is_said(profile):
@@ -1329,8 +1325,7 @@ def teacher_page_link_plays_as_copied(profile):
     site = Site(SITE)
     browser = Browser(profile)
     try:
-        browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": site.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        grant_clipboard(browser, site)
         open_teacher_page(browser, site, "?lang=de")
         label = browser.js("return document.querySelector('label[for=list]').textContent")
         check(label == "Ihre Wortliste", "the list's label reads %r" % label)
@@ -1348,9 +1343,7 @@ def teacher_page_link_plays_as_copied(profile):
         browser.driver.find_element("id", "copy").click()
         wait_until(10, "the page to say the link is copied",
                    lambda: "Kopiert" in teacher_link(browser)[3])
-        copied = browser.driver.execute_async_script(
-            "var done = arguments[arguments.length - 1];"
-            "navigator.clipboard.readText().then(done, function (e) { done('refused: ' + e); });")
+        copied = clipboard_text(browser)
         check(copied == link, "the clipboard holds %r" % copied)
         no_page_errors(browser)
         with RequestLog() as log:
