@@ -161,6 +161,23 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/pace_gentle.tga", FileKind::optionalPicture, 260, 18},
     {"images/pace_rising.tga", FileKind::optionalPicture, 260, 18},
     {"images/pace_adaptive.tga", FileKind::optionalPicture, 260, 18},
+    {"images/key_little.tga", FileKind::optionalPicture, 32, 30},
+    {"images/key_ring.tga", FileKind::optionalPicture, 32, 30},
+    {"images/key_middle.tga", FileKind::optionalPicture, 32, 30},
+    {"images/key_index.tga", FileKind::optionalPicture, 32, 30},
+    {"images/key_thumb.tga", FileKind::optionalPicture, 32, 30},
+    {"images/key_lit.tga", FileKind::optionalPicture, 32, 30},
+    {"images/key_shift.tga", FileKind::optionalPicture, 92, 30},
+    {"images/key_shift_lit.tga", FileKind::optionalPicture, 92, 30},
+    {"images/key_altgr.tga", FileKind::optionalPicture, 40, 30},
+    {"images/key_altgr_lit.tga", FileKind::optionalPicture, 40, 30},
+    {"images/key_space.tga", FileKind::optionalPicture, 210, 30},
+    {"images/key_space_lit.tga", FileKind::optionalPicture, 210, 30},
+    {"images/key_backspace.tga", FileKind::optionalPicture, 66, 30},
+    {"images/key_backspace_lit.tga", FileKind::optionalPicture, 66, 30},
+    {"images/key_return.tga", FileKind::optionalPicture, 74, 30},
+    {"images/key_return_lit.tga", FileKind::optionalPicture, 74, 30},
+    {"images/keyboard_legend.tga", FileKind::optionalPicture, 236, 180},
 }};
 
 namespace {

@@ -195,10 +195,29 @@ enum class GameFileId : std::size_t {
   paceGentleBadge,
   paceRisingBadge,
   paceAdaptiveBadge,
+  // The keyboard under the play picture (F2): a cap per finger, the lit cap,
+  // the keys that do not type, plain and lit, and the legend. A picture
+  // folder made before it lacks them, and the keyboard is then not shown.
+  keyLittle,
+  keyRing,
+  keyMiddle,
+  keyIndex,
+  keyThumb,
+  keyLit,
+  keyShift,
+  keyShiftLit,
+  keyAltGr,
+  keyAltGrLit,
+  keySpace,
+  keySpaceLit,
+  keyBackspace,
+  keyBackspaceLit,
+  keyReturn,
+  keyReturnLit,
+  keyboardLegend,
 };
 
-constexpr std::size_t kGameFileCount =
-    static_cast<std::size_t>(GameFileId::paceAdaptiveBadge) + 1;
+constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::keyboardLegend) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 
