@@ -184,6 +184,16 @@ const Composition kCompositions[] = {
     {"`", "o", "ò"}, {"`", "u", "ù"}, {"~", "a", "ã"}, {"~", "n", "ñ"}, {"~", "o", "õ"},
 };
 
+// Scancodes row by row from each row's first key (see KeyCap), as USB numbers
+// them: on row 3, 100 is the key a US keyboard lacks, and the key left of
+// Return (49) is the backslash key right of ] on a US one.
+constexpr std::int32_t kRowScancodes[kTypingRows][13] = {
+    {53, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 45, 46},
+    {20, 26, 8, 21, 23, 28, 24, 12, 18, 19, 47, 48, 49},
+    {4, 22, 7, 9, 10, 11, 13, 14, 15, 51, 52, 49, -1},
+    {100, 29, 27, 6, 25, 5, 17, 16, 54, 55, 56, -1, -1},
+};
+
 // The column a key would have in the letter rows, so that one rule gives
 // every row its fingers: 0 is under the left little finger's letter (Q or A).
 std::int32_t letterColumn(std::int32_t row, std::int32_t column) {
@@ -281,6 +291,11 @@ Finger fingerAt(std::int32_t row, std::int32_t column) {
     default:
       return letterColumn(row, column) <= 0 ? Finger::leftLittle : Finger::rightLittle;
   }
+}
+
+std::int32_t scancodeAt(std::int32_t row, std::int32_t column) {
+  if (row < 0 || row >= kTypingRows || column < 0 || column >= 13) return -1;
+  return kRowScancodes[row][column];
 }
 
 std::optional<KeyStroke> strokeFor(const KeyboardLayout& layout, const std::string& character) {

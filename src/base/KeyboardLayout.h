@@ -72,6 +72,10 @@ struct KeyboardLayout {
 const KeyboardLayout& keyboardLayout(LayoutName layout);
 
 constexpr std::int32_t kTypingRows = 4;
+// The key's scancode (the USB keyboard usage SDL numbers keys by), which
+// names the place whatever the layout: 20 is the key right of Tab. -1 for
+// no key there.
+std::int32_t scancodeAt(std::int32_t row, std::int32_t column);
 // Which finger presses a key of the four typing rows, by its place alone.
 Finger fingerAt(std::int32_t row, std::int32_t column);
 

@@ -31,6 +31,7 @@
 #include "platform/Console.h"
 #include "platform/Failure.h"
 #include "platform/PlayerFolder.h"
+#include "platform/SystemKeyboard.h"
 #include "platform/SystemLanguage.h"
 #include "platform/TextureLoader.h"
 #include "platform/gl/SdlHost.h"
@@ -295,6 +296,8 @@ int main(int argc, char** argv) {
   game.wordFile = line.playWordsFile;
   game.pace.kind = line.pace;
   game.challenge.seed = line.seed;
+  // Asked of SDL once the window is open: its layout comes with the video.
+  game.keyboardGuide.layout = line.keyboard.value_or(systemKeyboardLayout());
   int status = game.startUp();
   if (status == 0) status = game.run();
   sounds.system.close();

@@ -221,3 +221,23 @@ TEST(KeyboardLayoutTest, NamesAndTheSystemsTellingKeys) {
   };
   for (const ProbeCase& c : cases) EXPECT_EQ(layoutOfProbe(c.probe), c.layout) << c.probe.rightOfL;
 }
+
+TEST(KeyboardLayoutTest, EveryKeyHasTheScancodeOfItsPlace) {
+  for (LayoutName name : kAllLayouts) {
+    const KeyboardLayout& layout = keyboardLayout(name);
+    std::set<std::int32_t> seen;
+    for (std::size_t i = 0; i < layout.keyCount; ++i) {
+      const std::int32_t scancode = scancodeAt(layout.keys[i].row, layout.keys[i].column);
+      EXPECT_GT(scancode, 0) << layoutCode(name) << " key " << i;
+      EXPECT_TRUE(seen.insert(scancode).second) << layoutCode(name) << " scancode " << scancode;
+    }
+  }
+  // SDL's numbers for A, Q, 1, the ^ key of AZERTY and the key right of the left Shift.
+  EXPECT_EQ(scancodeAt(2, 0), 4);
+  EXPECT_EQ(scancodeAt(1, 0), 20);
+  EXPECT_EQ(scancodeAt(0, 1), 30);
+  EXPECT_EQ(scancodeAt(1, 10), 47);
+  EXPECT_EQ(scancodeAt(3, 0), 100);
+  EXPECT_EQ(scancodeAt(4, 0), -1);
+  EXPECT_EQ(scancodeAt(2, 12), -1);
+}
