@@ -167,8 +167,8 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/key_index.tga", FileKind::optionalPicture, 32, 30},
     {"images/key_thumb.tga", FileKind::optionalPicture, 32, 30},
     {"images/key_lit.tga", FileKind::optionalPicture, 32, 30},
-    {"images/key_shift.tga", FileKind::optionalPicture, 92, 30},
-    {"images/key_shift_lit.tga", FileKind::optionalPicture, 92, 30},
+    {"images/key_shift.tga", FileKind::optionalPicture, 91, 30},
+    {"images/key_shift_lit.tga", FileKind::optionalPicture, 91, 30},
     {"images/key_altgr.tga", FileKind::optionalPicture, 40, 30},
     {"images/key_altgr_lit.tga", FileKind::optionalPicture, 40, 30},
     {"images/key_space.tga", FileKind::optionalPicture, 210, 30},
@@ -177,6 +177,12 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/key_backspace_lit.tga", FileKind::optionalPicture, 66, 30},
     {"images/key_return.tga", FileKind::optionalPicture, 74, 30},
     {"images/key_return_lit.tga", FileKind::optionalPicture, 74, 30},
+    {"images/key_shift_left.tga", FileKind::optionalPicture, 74, 30},
+    {"images/key_shift_left_lit.tga", FileKind::optionalPicture, 74, 30},
+    {"images/key_shift_short.tga", FileKind::optionalPicture, 40, 30},
+    {"images/key_shift_short_lit.tga", FileKind::optionalPicture, 40, 30},
+    {"images/key_return_short.tga", FileKind::optionalPicture, 40, 30},
+    {"images/key_return_short_lit.tga", FileKind::optionalPicture, 40, 30},
     {"images/keyboard_legend.tga", FileKind::optionalPicture, 236, 180},
 }};
 

@@ -214,6 +214,12 @@ enum class GameFileId : std::size_t {
   keyBackspaceLit,
   keyReturn,
   keyReturnLit,
+  keyShiftLeft,  // a US keyboard's left Shift, longer than the right one
+  keyShiftLeftLit,
+  keyShiftShort,  // a European keyboard's left Shift, beside its extra key
+  keyShiftShortLit,
+  keyReturnShort,  // Return beside a European keyboard's key left of it
+  keyReturnShortLit,
   keyboardLegend,
 };
 

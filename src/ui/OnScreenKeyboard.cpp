@@ -76,16 +76,6 @@ std::string tiledCharacter(const KeySymbol& symbol) {
 
 }  // namespace
 
-// Each wide key's picture, plain and lit, in Wide's order.
-constexpr GameFileId kWidePictures[6][2] = {
-    {GameFileId::keyShift, GameFileId::keyShiftLit},
-    {GameFileId::keyShift, GameFileId::keyShiftLit},
-    {GameFileId::keyAltGr, GameFileId::keyAltGrLit},
-    {GameFileId::keySpace, GameFileId::keySpaceLit},
-    {GameFileId::keyBackspace, GameFileId::keyBackspaceLit},
-    {GameFileId::keyReturn, GameFileId::keyReturnLit},
-};
-
 OnScreenKeyboard::OnScreenKeyboard(LayoutName layoutName, const TextureTable& glyphs)
     : layout(layoutName), glyphs_(glyphs) {
   static_assert(static_cast<std::size_t>(GameFileId::keyboardLegend) + 1 -
@@ -161,10 +151,30 @@ void OnScreenKeyboard::drawKey(std::int32_t key, bool lit) const {
   drawTexturedRect(lookup(glyphs_, glyphKey(label)), at.x + 1, at.y + 2, 23, 25);
 }
 
+GameFileId OnScreenKeyboard::widePicture(Wide key, bool lit) const {
+  const bool european = hasEuropeanKey(keyboardLayout(layout));
+  switch (key) {
+    case Wide::leftShift:
+      if (european) return lit ? GameFileId::keyShiftShortLit : GameFileId::keyShiftShort;
+      return lit ? GameFileId::keyShiftLeftLit : GameFileId::keyShiftLeft;
+    case Wide::rightShift:
+      return lit ? GameFileId::keyShiftLit : GameFileId::keyShift;
+    case Wide::altGr:
+      return lit ? GameFileId::keyAltGrLit : GameFileId::keyAltGr;
+    case Wide::space:
+      return lit ? GameFileId::keySpaceLit : GameFileId::keySpace;
+    case Wide::backspace:
+      return lit ? GameFileId::keyBackspaceLit : GameFileId::keyBackspace;
+    case Wide::returnKey:
+      break;
+  }
+  if (european) return lit ? GameFileId::keyReturnShortLit : GameFileId::keyReturnShort;
+  return lit ? GameFileId::keyReturnLit : GameFileId::keyReturn;
+}
+
 void OnScreenKeyboard::drawWide(Wide key, bool lit) const {
   const Rect at = placeOfWide(key);
-  const std::size_t i = static_cast<std::size_t>(key);
-  drawTexturedRect(picture(kWidePictures[i][lit ? 1 : 0]), at.x, at.y, at.width, at.height);
+  drawTexturedRect(picture(widePicture(key, lit)), at.x, at.y, at.width, at.height);
 }
 
 void OnScreenKeyboard::draw(const LitKeys& lit) const {

@@ -54,6 +54,8 @@ class OnScreenKeyboard {
  private:
   enum class Wide { leftShift, rightShift, altGr, space, backspace, returnKey };
   Rect placeOfWide(Wide key) const;
+  // The wide key's picture at its width on this layout, plain or lit.
+  GameFileId widePicture(Wide key, bool lit) const;
   void drawWide(Wide key, bool lit) const;
   void drawKey(std::int32_t key, bool lit) const;
 
@@ -61,6 +63,6 @@ class OnScreenKeyboard {
 
   mutable TextureTable glyphs_;
   // The keyboard's pictures, from GameFileId::keyLittle to keyboardLegend.
-  static constexpr std::size_t kPictureCount = 17;
+  static constexpr std::size_t kPictureCount = 23;
   TextureId pictures_[kPictureCount] = {};
 };

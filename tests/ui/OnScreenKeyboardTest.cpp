@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kPictures = 17;
+constexpr std::size_t kPictures = 23;
 
 GameFileId pictureAt(std::size_t i) {
   return static_cast<GameFileId>(static_cast<std::size_t>(GameFileId::keyLittle) + i);
@@ -78,7 +78,7 @@ bool overlap(const DrawCall& a, const DrawCall& b) {
 }
 
 bool isCap(TextureId texture) {
-  return texture >= 1 && texture <= 16;
+  return texture >= 1 && texture <= kPictures - 1;  // all but the legend
 }
 
 }  // namespace
@@ -106,6 +106,12 @@ TEST_F(OnScreenKeyboardTest, EveryLayoutDrawsItsKeysBelowThePlayPictureApartAndB
         EXPECT_FALSE(overlap(caps[a], caps[b])) << layoutCode(name) << " caps overlap:\n"
                                                 << describe({caps[a], caps[b]});
       }
+    }
+    // Each cap at its picture's own size: a stretched Shift would squeeze its arrow.
+    for (const DrawCall& c : caps) {
+      const GameFile& file = gameFile(pictureAt(c.texture - 1));
+      EXPECT_EQ(c.w, file.width) << layoutCode(name) << " " << file.path;
+      EXPECT_EQ(c.h, file.height) << layoutCode(name) << " " << file.path;
     }
     // The legend beside the keys.
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
@@ -179,8 +185,9 @@ TEST_F(OnScreenKeyboardTest, TheNextKeyItsShiftOnTheOtherHandAltGrAndBackspaceLi
   };
   // Nothing to type: nothing lit.
   std::vector<DrawCall> calls = drawn(keyboard, LitKeys{});
-  for (GameFileId lit : {GameFileId::keyLit, GameFileId::keyShiftLit, GameFileId::keyAltGrLit,
-                         GameFileId::keySpaceLit, GameFileId::keyBackspaceLit}) {
+  for (GameFileId lit : {GameFileId::keyLit, GameFileId::keyShiftLit, GameFileId::keyShiftShortLit,
+                         GameFileId::keyAltGrLit, GameFileId::keySpaceLit,
+                         GameFileId::keyBackspaceLit, GameFileId::keyReturnShortLit}) {
     EXPECT_EQ(count(calls, lit), 0);
   }
   // 1 on AZERTY: the & key, a left-hand key, with the right Shift.
@@ -190,23 +197,26 @@ TEST_F(OnScreenKeyboardTest, TheNextKeyItsShiftOnTheOtherHandAltGrAndBackspaceLi
   ASSERT_NE(cap, nullptr);
   EXPECT_EQ(cap->texture, texture(GameFileId::keyLit));
   EXPECT_EQ(count(calls, GameFileId::keyLit), 1);
-  ASSERT_EQ(count(calls, GameFileId::keyShiftLit), 1);
-  const auto litShift = std::find_if(calls.begin(), calls.end(), [](const DrawCall& c) {
-    return c.texture == texture(GameFileId::keyShiftLit);
-  });
+  const auto isLitShift = [](const DrawCall& c) {
+    return c.texture == texture(GameFileId::keyShiftLit) ||
+           c.texture == texture(GameFileId::keyShiftShortLit) ||
+           c.texture == texture(GameFileId::keyShiftLeftLit);
+  };
+  ASSERT_EQ(std::count_if(calls.begin(), calls.end(), isLitShift), 1);
+  const auto litShift = std::find_if(calls.begin(), calls.end(), isLitShift);
   EXPECT_GT(litShift->x, keyboard.placeOf(one).x + 200) << "the right Shift";
   // ? is Shift and the comma key, a right-hand key: the left Shift.
   const std::int32_t comma = keyAt(LayoutName::fr, 3, 7);
   calls = drawn(keyboard, LitKeys{KeyPress{comma, true, false}, false});
-  const auto leftShift = std::find_if(calls.begin(), calls.end(), [](const DrawCall& c) {
-    return c.texture == texture(GameFileId::keyShiftLit);
-  });
-  ASSERT_NE(leftShift, calls.end());
+  ASSERT_EQ(std::count_if(calls.begin(), calls.end(), isLitShift), 1);
+  const auto leftShift = std::find_if(calls.begin(), calls.end(), isLitShift);
+  // AZERTY's left Shift is the short one, beside the < key.
+  EXPECT_EQ(leftShift->texture, texture(GameFileId::keyShiftShortLit));
   EXPECT_LT(leftShift->x, keyboard.placeOf(comma).x - 200) << "the left Shift";
   // # is AltGr+3.
   calls = drawn(keyboard, LitKeys{KeyPress{keyAt(LayoutName::fr, 0, 3), false, true}, false});
   EXPECT_EQ(count(calls, GameFileId::keyAltGrLit), 1);
-  EXPECT_EQ(count(calls, GameFileId::keyShiftLit), 0);
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), isLitShift), 0);
   // Space, and Backspace after a wrong letter.
   calls = drawn(keyboard, LitKeys{KeyPress{kSpaceKey, false, false}, false});
   EXPECT_EQ(count(calls, GameFileId::keySpaceLit), 1);

@@ -36,14 +36,19 @@ LIT_FILL = style.INK
 LIT_FRAME = style.GOLD
 LIT_FRAME_WIDTH = 3
 
-# The keys that do not type, each drawn at the width it mostly has (in keys)
-# with a symbol of its own; the game stretches Shift and Return to their row.
+# The keys that do not type, each at the width it has on its layouts (in
+# keys) with a symbol of its own: the left Shift is short where a European
+# board has a key beside it and long on a US one, and so is Return, which is
+# drawn on the home row alone.
 SPECIAL_KEYS = {
     "shift": (2.75, "\u21e7", "little"),
+    "shift_left": (2.25, "\u21e7", "little"),
+    "shift_short": (1.25, "\u21e7", "little"),
     "altgr": (1.25, "AltGr", "thumb"),
     "space": (6.25, "", "thumb"),
     "backspace": (2.0, "\u232b", "little"),
     "return": (2.25, "\u21b5", "little"),
+    "return_short": (1.25, "\u21b5", "little"),
 }
 
 LEGEND_SIZE = (236, 180)
@@ -52,7 +57,7 @@ LEGEND_TEXT_SIZE = 11
 
 
 def _width(units):
-    return int(round(units * UNIT)) - 2
+    return int(units * UNIT) - 2
 
 
 def _cap(width, height, fill, frame=None, frame_width=1):
