@@ -87,6 +87,7 @@ struct BrowserGame {
   std::string listName;        // the list the address asked for, played as words.txt
   PaceKind pace = PaceKind::normal;
   std::optional<std::string> seed;  // the address's challenge
+  LayoutName keyboard = LayoutName::us;  // the keyboard F2 shows
   bool challengeOverShown = false;  // the page shows this game's result line
   bool frameShown = false;
   bool restLoaded = false;  // pictures and sounds, in the frame after the first: see loadRestLate
@@ -160,6 +161,7 @@ void startInBrowser(void* context) {
   page.game->history.wordListName = page.listName;
   page.game->pace.kind = page.pace;
   page.game->challenge.seed = page.seed;
+  page.game->keyboardGuide.layout = page.keyboard;
   readPicturesWhenFirstDrawn(true);
   if (const int status = page.game->startUp()) {
     endInBrowser(page, status);
@@ -222,9 +224,17 @@ int playInBrowser() {
   const std::optional<std::string> seed = pageSeed();
   const std::string seedRefusal = seed ? seedProblem(*seed) : std::string();
   if (!seedRefusal.empty()) return refuseInBrowser("vortle: the page's seed: " + seedRefusal + "\n");
+  const std::optional<std::string> keyboardName = pageKeyboard();
+  const std::optional<LayoutName> keyboard =
+      keyboardName ? layoutNamed(*keyboardName) : std::optional<LayoutName>(LayoutName::us);
+  if (!keyboard) {
+    return refuseInBrowser("vortle: the page's keyboard is us, uk, fr, de or es, not '" +
+                           *keyboardName + "'\n");
+  }
   // Never freed: the page's loop uses it until the page closes.
   auto* page = new BrowserGame;
   page->pace = *pace;
+  page->keyboard = *keyboard;
   page->seed = seed;
   page->listName = link ? kLinkedWordListName : asked.value_or(kDefaultWordListName);
   preparePageFiles(link ? "" : page->listName, startInBrowser, page);
