@@ -13,8 +13,8 @@ command -v setxkbmap >/dev/null || {
   exit 2
 }
 KEEP_DIR=${2:-}
-# Room for the taller window without a window manager to shrink it.
-E2E_SCREEN=1280x1024
+# Room for the taller window at --scale 2 without a window manager to shrink it.
+E2E_SCREEN=2048x1600
 e2e_init "$1"
 [ -z "$KEEP_DIR" ] || { mkdir -p "$KEEP_DIR" && KEEP_DIR=$(cd "$KEEP_DIR" && pwd); }
 
@@ -38,15 +38,15 @@ window_is() {
   [ "$WAIT_SEEN" == "$1" ]
 }
 
-# cap_shows SHOT ROW COLUMN TILE CAP: the key's cap is images/CAP.tga with
-# images/TILE.tga over its upper left, as the game draws a letter key.
+# cap_shows SHOT ROW COLUMN TILE CAP [FUZZ%]: the key's cap is images/CAP.tga
+# with images/TILE.tga over its upper left, as the game draws a letter key.
 cap_shows() {
-  local shot=$1 x y expected=$CASE_DIR/cap-$4-on-$5.png
+  local shot=$1 x y expected=$CASE_DIR/cap-$4-on-$5.png fuzz=${6:-3}
   x=$(cap_x "$2" "$3")
   y=$(cap_y "$2")
   [ -s "$expected" ] || blended_reference "$GAME_DIR/images/$5.tga" 23x25+1+2 \
     "$GAME_DIR/images/$4.tga" "$expected"
-  region_matches "$shot" "23x25+$((x + 1))+$((y + 2))" "$expected" 23x25+0+0 3
+  region_matches "$shot" "23x25+$((x + 1))+$((y + 2))" "$expected" 23x25+0+0 "$fuzz"
 }
 
 # lit SHOT X Y: the cap whose corner is at (X, Y) is the lit one: near-black
@@ -158,7 +158,53 @@ accents_on_azerty() {
   quit_game
 }
 
+# --scale 2: the window grows to twice the taller picture, each game pixel
+# still a sharp 2 x 2 square.
+scaled_window_grows() {
+  local dir=$CASE_DIR/run
+  make_workdir "$dir"
+  write_words "$dir" TOE
+  use_layout us
+  GAME_ARGS=(--scale 2)
+  start_game "$dir"
+  GAME_ARGS=()
+  expect_eq "the window at --scale 2" 1600x1200 "$(window_size)"
+  press_f2
+  wait_until 10 "the window to grow to 1600 x 1560" window_is 1600x1560
+  sleep 0.5
+  half_shot scaled
+  cap_shows "$SHOT" 2 0 a key_little || fail "A is not in its place at --scale 2 ($BIG_SHOT)"
+  quit_game
+}
+
+# Fullscreen keeps the display: the 4:3 picture fills its width, the taller
+# one its height, with black bars beside it.
+fullscreen_fits_the_taller_picture() {
+  local dir=$CASE_DIR/run
+  make_workdir "$dir"
+  write_words "$dir" TOE
+  use_layout us
+  start_window_manager
+  GAME_ARGS=(--fullscreen)
+  FIRST_FRAME_REGION=20x20+1000+800
+  start_game "$dir"
+  GAME_ARGS=()
+  wait_until 10 "the window manager to make the window fullscreen" window_is 2048x1600
+  shot before
+  [ "$(colours "$SHOT" 150x1000+20+300)" != "0 0 0" ] || fail "the 4:3 picture does not fill the width ($SHOT)"
+  press_f2
+  # 1600 high and 1600 x 800 / 780 = 1641 wide, from x 203.
+  wait_until 10 "bars beside the taller picture" eval 'shot after; [ "$(colours "$SHOT" 150x1000+20+300)" == "0 0 0" ]'
+  expect_eq "the fullscreen window" 2048x1600 "$(window_size)"
+  convert "$SHOT" -crop 1641x1600+203+0 +repage -filter point -resize 800x780! -depth 8 "$CASE_DIR/fitted.png"
+  cap_shows "$CASE_DIR/fitted.png" 1 4 t key_index 12 ||
+    fail "the keyboard is not fitted into the display ($SHOT)"
+  quit_game
+}
+
 run_case f2_shows_each_layout f2_shows_each_layout
+run_case scaled_window_grows scaled_window_grows
+run_case fullscreen_fits_the_taller_picture fullscreen_fits_the_taller_picture
 [ -z "$KEEP_DIR" ] || run_case other_layouts_for_the_readme other_layouts_for_the_readme
 run_case the_next_key_is_lit the_next_key_is_lit
 run_case a_symbol_lights_shift a_symbol_lights_shift
