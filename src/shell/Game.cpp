@@ -118,7 +118,9 @@ bool Game::runFrame() {
   sounds.system.update();
   panel->handleClicks();
   if (!paused) updateGame();
-  keyboardGuide.update(typedText, fallingWords, *input);
+  // After game over the typing is initials, not a word: nothing to light.
+  static const std::vector<TextBlock> kNoWords;
+  keyboardGuide.update(typedText, gameOver ? kNoWords : fallingWords, *input);
   if (gameOver && !handleNewHighScore()) {
     finishCountedGame();
     return false;

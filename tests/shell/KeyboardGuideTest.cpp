@@ -90,6 +90,17 @@ TEST_F(KeyboardGuideTest, TheNextLetterOfTheOldestWordIsLitThenTheTypedWordsNext
   EXPECT_FALSE(lit().press);
 }
 
+TEST_F(KeyboardGuideTest, NothingIsLitOnceTheGameIsOver) {
+  startPlaying();
+  h.addWord("TOE", 40, 300);
+  h.frame();
+  ASSERT_TRUE(lit().press);
+  game().gameOver = true;
+  h.type("A");
+  EXPECT_FALSE(lit().press) << "initials are no word";
+  EXPECT_FALSE(lit().backspace);
+}
+
 TEST_F(KeyboardGuideTest, AWordStartedLaterLeadsOnceItsStartIsTyped) {
   startPlaying();
   h.addWord("TOE", 40, 300);
