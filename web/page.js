@@ -163,6 +163,23 @@ Module.vortlePage = (function () {
 
   var paces = ['gentle', 'normal', 'rising', 'adaptive'];
 
+  // The keyboard layout the browser reports, where it can (Chrome's keyboard
+  // map, asked as the page loads and read when the game starts), told apart
+  // by the same four keys as on the desktop; null until known or without it.
+  var reportedLayout = null;
+  function layoutOfMap(map) {
+    if (map.get('KeyQ') === 'a') return 'fr';
+    if (map.get('KeyY') === 'z') return 'de';
+    if (map.get('Semicolon') === 'ñ') return 'es';
+    if (map.get('Backslash') === '#') return 'uk';
+    return 'us';
+  }
+  if (navigator.keyboard && navigator.keyboard.getLayoutMap) {
+    navigator.keyboard.getLayoutMap().then(function (map) {
+      reportedLayout = layoutOfMap(map);
+    }, function () {});
+  }
+
   return {
     // The page's own choice (texts.js), so that the pictures speak the
     // language of the words around them.
@@ -179,6 +196,12 @@ Module.vortlePage = (function () {
         kept = localStorage.getItem('vortle-pace');
       } catch (error) {}
       return paces.indexOf(kept) >= 0 ? kept : 'normal';
+    },
+    // The address's ?keyboard= when it names one, else the browser's layout,
+    // else null (the game draws us).
+    keyboardLayout: function () {
+      var asked = new URLSearchParams(location.search).get('keyboard');
+      return asked !== null ? asked : reportedLayout;
     },
     prepareFiles: function (listName, ready) {
       var waiting = 2;

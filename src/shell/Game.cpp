@@ -90,6 +90,9 @@ int Game::startUp() {
   panel.emplace(*input, gameState);
   progressPage.emplace(textureTable);
   paceBadge.emplace(paceBadgePicture(pace.kind));
+  keyboard.emplace(keyboardGuide.layout, textureTable);
+  // Chosen before start-up (a saved choice, a lesson): the window grows now.
+  showKeyboard(keyboardGuide.shown);
 
   spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);
@@ -115,6 +118,9 @@ bool Game::runFrame() {
   sounds.system.update();
   panel->handleClicks();
   if (!paused) updateGame();
+  // After game over the typing is initials, not a word: nothing to light.
+  static const std::vector<TextBlock> kNoWords;
+  keyboardGuide.update(typedText, gameOver ? kNoWords : fallingWords, *input);
   if (gameOver && !handleNewHighScore()) {
     finishCountedGame();
     return false;
@@ -145,6 +151,7 @@ bool Game::steeringKeyDown(int scancode) const {
 
 void Game::handleGameKeys() {
   if (input->wentDown(kScancodeTab)) toggleProgressPage();
+  if (input->wentDown(kScancodeF2)) toggleKeyboard();
   const bool rightDown = steeringKeyDown(kScancodeRight);
   // Under the progress page the words cannot be seen: Left waits for it to close.
   const bool leftSteers = !rightDown && !progressPage->open && steeringKeyDown(kScancodeLeft);
@@ -202,4 +209,5 @@ void Game::drawScene() {
   }
   // Over everything in the play area, the overlays included.
   progressPage->draw();
+  drawKeyboard();
 }

@@ -20,6 +20,7 @@ KEYS = {
     "right": {"en": "RIGHT", "fr": "→", "de": "→", "es": "→"},
     "esc": {"en": "ESC", "fr": "ÉCHAP", "de": "ESC", "es": "ESC"},
     "tab": {"en": "TAB", "fr": "TAB", "de": "TAB", "es": "TAB"},
+    "f2": {"en": "F2", "fr": "F2", "de": "F2", "es": "F2"},
     "return": {"en": "RETURN", "fr": "ENTRÉE", "de": "ENTER", "es": "INTRO"},
     "backspace": {"en": "BACKSPACE", "fr": "RETOUR ARRIÈRE", "de": "RÜCKTASTE",
                   "es": "RETROCESO"},
@@ -106,6 +107,12 @@ TEXT = {
         "fr": "montre tes progrès : vitesse, précision, touches ratées.",
         "de": "zeigt deinen Fortschritt: Tempo, Genauigkeit, Fehler.",
         "es": "muestra tu progreso: velocidad, precisión, fallos.",
+    },
+    "help.key_f2": {
+        "en": "shows the keyboard and the next key",
+        "fr": "montre le clavier et la touche à taper",
+        "de": "zeigt die Tastatur und die nächste Taste",
+        "es": "muestra el teclado y la tecla siguiente",
     },
     "help.scoring_heading": {"en": "Scoring", "fr": "Les points", "de": "Punkte",
                              "es": "Puntos"},
@@ -285,6 +292,18 @@ TEXT = {
                    "fr": "Ferme cette page avec {tab}, puis appuie sur {left} pour jouer.",
                    "de": "Schließe diese Seite mit {tab}, dann drücke {left} zum Spielen.",
                    "es": "Cierra esta página con {tab} y pulsa {left} para jugar."},
+    # The keyboard's legend: each finger's number and colour, then the lit key.
+    "finger.little": {"en": "5  little finger", "fr": "5  auriculaire", "de": "5  kleiner Finger",
+                      "es": "5  meñique"},
+    "finger.ring": {"en": "4  ring finger", "fr": "4  annulaire", "de": "4  Ringfinger",
+                    "es": "4  anular"},
+    "finger.middle": {"en": "3  middle finger", "fr": "3  majeur", "de": "3  Mittelfinger",
+                      "es": "3  corazón"},
+    "finger.index": {"en": "2  index finger", "fr": "2  index", "de": "2  Zeigefinger",
+                     "es": "2  índice"},
+    "finger.thumb": {"en": "1  thumb", "fr": "1  pouce", "de": "1  Daumen", "es": "1  pulgar"},
+    "finger.next": {"en": "the key to press", "fr": "la touche à taper",
+                    "de": "die nächste Taste", "es": "la tecla que toca"},
 }
 
 # French sets a space before ! ? ; and :, and it must never start a line.

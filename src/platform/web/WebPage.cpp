@@ -18,6 +18,7 @@ EM_JS(char*, vortlePageSetting, (const char* name), {
   var value = which === 'words' || which === 'seed' ? new URLSearchParams(location.search).get(which)
             : which === 'pace' ? Module.vortlePage.chosenPace()
             : which === 'link' ? Module.vortlePage.wordLink()
+            : which === 'keyboard' ? Module.vortlePage.keyboardLayout()
             : Module.vortlePage.language();
   if (value === null) return 0;
   var length = lengthBytesUTF8(value) + 1;
@@ -81,6 +82,10 @@ std::string pageLanguage() {
 
 std::string pagePace() {
   return pageSetting("pace").value_or("normal");
+}
+
+std::optional<std::string> pageKeyboard() {
+  return pageSetting("keyboard");
 }
 
 std::optional<std::string> pageSeed() {
