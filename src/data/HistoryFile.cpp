@@ -45,8 +45,9 @@ enum Column : std::size_t {
   kColumnCount
 };
 constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
-    "ended",    "seconds", "score",    "words_typed", "words_landed", "characters",   "wpm",
-    "accuracy", "pace",    "category", "word_list",   "missed_keys",  "missed_words", "seed"};
+    "ended",    "seconds",   "score",       "words_typed",  "words_landed",
+    "characters", "wpm",     "accuracy",    "pace",         "category",
+    "word_list", "missed_keys", "missed_words", "seed"};
 // A history written before the seed column reads as games with no seed.
 constexpr std::size_t kFirstOptionalColumn = kSeed;
 constexpr std::size_t kNoField = static_cast<std::size_t>(-1);

@@ -30,8 +30,8 @@ constexpr const char* kNotAFile = "not a regular file";
 std::wstring widePath(const std::string& path) {
   // The manifest makes narrow file names UTF-8, as the player's own folder
   // names may not be ASCII.
-  const int n =
-      MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
+  const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
+                                    nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(n), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(), n);
   return wide;
@@ -65,9 +65,10 @@ bool fileIsBusy(DWORD error) {
 // appending, and the lock, not the sharing, keeps two copies apart.
 HANDLE openHistory(const std::wstring& path, DWORD& error) {
   for (int attempt = 0;; ++attempt) {
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) return file;
     error = GetLastError();
     if (!fileIsBusy(error) || attempt == kBusyRetries) return INVALID_HANDLE_VALUE;
@@ -275,9 +276,10 @@ HistoryAppendResult appendHistoryLine(const std::string& path, const std::string
     result.why = reasonFor(GetLastError());
   } else {
     olderStays = !newLayout && isOfLayout(file, size.QuadPart, older.header);
-    result.saved = appendOnce(
-        file, size.QuadPart,
-        bytesToAppend(file, size.QuadPart, header, olderStays ? older.line : line), result.why);
+    result.saved = appendOnce(file, size.QuadPart,
+                              bytesToAppend(file, size.QuadPart, header,
+                                            olderStays ? older.line : line),
+                              result.why);
   }
   // Without the lock another copy may append while this one trims, and the
   // move would lose its line: the trim waits for a game that has the lock.
