@@ -245,9 +245,26 @@ Best speed: 22.5 WPM, 2027-01-02 11:30
 Average speed of the last 2 games: 17.5 WPM
 Keys missed most in the last 2: E 5, R 2
 Lines skipped: 1" "$(tr -d '\r' <"$CASE_DIR/out")"
-  (cd "$dir" && "$VORTLE" --progress none.csv) >"$CASE_DIR/out" 2>&1
-  expect_eq "--progress of no history: status" 0 $?
+  # A file named that is not there is a mistyped name, not a history with no games.
+  (cd "$dir" && "$VORTLE" --progress none.csv) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
+  expect_eq "--progress of a missing file: status" 1 $?
+  expect_eq "--progress of a missing file says" \
+    "vortle: cannot read the history none.csv: no such file" "$(tr -d '\r' <"$CASE_DIR/err")"
+  # The player's own history not there yet is one with no games.
+  (cd "$dir" && mv history.csv kept.csv && "$VORTLE" --progress) >"$CASE_DIR/out" 2>&1
+  expect_eq "--progress of no history yet: status" 0 $?
   grep -q '^No games yet' "$CASE_DIR/out" || fail "--progress of no history says: $(cat "$CASE_DIR/out")"
+  printf 'name,mark\nAda,9\n' >"$dir/marks.csv"
+  (cd "$dir" && "$VORTLE" --progress marks.csv) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
+  expect_eq "--progress of a file that is not a history: status" 1 $?
+  grep -q 'marks.csv is not a Vortle history' "$CASE_DIR/err" ||
+    fail "--progress of a file that is not a history says: $(cat "$CASE_DIR/err")"
+  # A pipe would block a reader for ever: it is refused at once.
+  mkfifo "$dir/pipe.csv"
+  (cd "$dir" && timeout 10 "$VORTLE" --progress pipe.csv) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
+  expect_eq "--progress of a pipe: status" 1 $?
+  grep -q 'cannot read the history pipe.csv: it is a pipe' "$CASE_DIR/err" ||
+    fail "--progress of a pipe says: $(cat "$CASE_DIR/err")"
   mkdir "$dir/folder.csv"
   (cd "$dir" && "$VORTLE" --progress folder.csv) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
   expect_eq "--progress of a folder: status" 1 $?
