@@ -1,5 +1,6 @@
 #include "shell/ProgressHistory.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/HistoryAppend.h"
@@ -18,15 +19,18 @@ HistoryLineForHeader lineForHeader(const GameSummary& game, std::string_view hea
 }
 
 // The header line from the file's first headBytes, then the whole lines of
-// the rest: the tail read from the middle of a file starts within a line.
-std::string headerAndWholeLines(const std::string& bytes, std::uint64_t headBytes) {
+// the rest, in place: the tail read from the middle of a file starts within
+// a line.
+void keepHeaderAndWholeLines(std::string& bytes, std::uint64_t headBytes) {
   const std::size_t head = static_cast<std::size_t>(headBytes);
   const std::size_t headerEnd = bytes.find('\n');
-  if (headerEnd == std::string::npos || headerEnd >= head) return bytes.substr(0, head);
+  if (headerEnd == std::string::npos || headerEnd >= head) {
+    bytes.resize(std::min(head, bytes.size()));
+    return;
+  }
   const std::size_t tailStart = bytes.find('\n', head);
-  std::string kept = bytes.substr(0, headerEnd + 1);
-  if (tailStart != std::string::npos) kept.append(bytes, tailStart + 1, std::string::npos);
-  return kept;
+  bytes.erase(headerEnd + 1,
+              tailStart == std::string::npos ? std::string::npos : tailStart - headerEnd);
 }
 
 }  // namespace
@@ -67,6 +71,6 @@ HistoryFileRead readHistoryFile(const std::string& path) {
   }
   read.outcome = HistoryFileRead::Outcome::read;
   read.bytes = std::move(file.bytes);
-  if (file.cut) read.bytes = headerAndWholeLines(read.bytes, kHistoryHeaderBytes);
+  if (file.cut) keepHeaderAndWholeLines(read.bytes, kHistoryHeaderBytes);
   return read;
 }

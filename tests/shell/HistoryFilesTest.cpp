@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -16,6 +17,7 @@
 
 #include "ScratchFiles.h"
 #include "data/HistoryFile.h"
+#include "data/WordListCheck.h"
 #include "shell/ProgressHistory.h"
 #include "shell/ProgressReport.h"
 
@@ -224,6 +226,14 @@ TEST_F(HistoryFilesTest, APipeOrADeviceNeverHangsOrFillsMemory) {
     })) << c.what;
     EXPECT_EQ(reread().games.size(), 1u) << c.what;
     EXPECT_EQ(asideFiles(dir.path).size(), 1u) << c.what;
+    // The word checker, which reads a list as the game does, the same.
+    fs::remove(path);
+    c.make();
+    EXPECT_TRUE(finishesInTime([&] {
+      std::ostringstream out, err;
+      return checkWordFile(path.string(), "history.csv", out, err) == 1 &&
+             err.str().find("not a regular file") != std::string::npos;
+    })) << c.what;
   }
 }
 
@@ -272,4 +282,26 @@ TEST_F(HistoryFilesTest, ProgressPrintsNoControlCharacterRaw) {
   EXPECT_EQ(report.find("\xc2\x9b"), std::string::npos);
   EXPECT_NE(report.find("\\x1B[31m"), std::string::npos) << report;
   EXPECT_NE(report.find("\\u009B"), std::string::npos) << report;
+}
+
+// A history grown past the readers' cap by other means is read as its
+// header and the whole lines of its tail: never more than the cap, never a
+// part of a line.
+TEST_F(HistoryFilesTest, AHugeHistoryIsReadAsItsHeaderAndNewestWholeLines) {
+  std::string content = std::string(kHistoryHeader) + "\n";
+  const std::string line = historyLine(gameNumber(1));
+  while (content.size() < kHistoryMostBytesRead + 1000 * line.size()) content += line;
+  const GameSummary last = gameNumber(59);
+  content += historyLine(last);
+  writeText(path, content);
+  const HistoryFileRead read = readHistoryFile(path.string());
+  ASSERT_EQ(read.outcome, HistoryFileRead::Outcome::read);
+  EXPECT_LE(read.bytes.size(), kHistoryMostBytesRead);
+  EXPECT_EQ(read.bytes.compare(0, std::strlen(kHistoryHeader) + 1, content, 0,
+                               std::strlen(kHistoryHeader) + 1),
+            0);
+  const HistoryReading reading = readHistory(read.bytes, 5);
+  EXPECT_EQ(reading.skipped, 0);
+  ASSERT_EQ(reading.games.size(), 5u);
+  EXPECT_EQ(reading.games.back(), last);
 }
