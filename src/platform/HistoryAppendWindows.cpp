@@ -223,10 +223,17 @@ struct FoundHistory {
   std::string why;
 };
 
+// Waits out another program holding the file a moment, as the append does.
 HANDLE openToRead(const std::wstring& path) {
-  return CreateFileW(path.c_str(), GENERIC_READ,
-                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  for (int attempt = 0;; ++attempt) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || !fileIsBusy(GetLastError()) || attempt == kBusyRetries) {
+      return file;
+    }
+    Sleep(kBusyRetryMs);
+  }
 }
 
 FoundHistory findHistory(const std::wstring& path, const HistoryLayoutOf& layoutOf) {
