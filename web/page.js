@@ -54,16 +54,54 @@ Module.vortlePage = (function () {
       // must not keep the game from starting.
       FS.syncfs(true, withinTimeLimit(function (error) {
         if (error) refuseStorage(error);
-        try {
-          linked();
-        } catch (failure) {
-          refuseStorage(failure);
-          done();
-        }
+        fromSharedStorage(function () {
+          try {
+            linked();
+          } catch (failure) {
+            refuseStorage(failure);
+            done();
+          }
+        });
       }));
     } catch (error) {
       refuseStorage(error);
       linked();
+    }
+  }
+
+  // Before each site folder kept its own, every folder of a host shared the
+  // storage of the site at its root: a folder's first visit since starts
+  // from a copy of what that held, so that no player's record or games are
+  // left behind. Where the shared storage has nothing, or does not answer,
+  // the folder starts afresh.
+  function fromSharedStorage(done) {
+    var names = ['high.txt', 'history.csv'];
+    var ownAlready = names.some(function (name) {
+      return FS.analyzePath(saveDir + '/' + name).exists;
+    });
+    if (saveDir === '/save' || ownAlready) return done();
+    var finish = withinTimeLimit(done);
+    try {
+      IDBFS.getDB('/save', function (error, db) {
+        if (error) return finish();
+        try {
+          var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
+          var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+          names.forEach(function (name) {
+            var get = store.get('/save/' + name);
+            get.onsuccess = function () {
+              var text = storedText(get.result);
+              if (text !== null) FS.writeFile(saveDir + '/' + name, textBytes(text));
+            };
+          });
+          transaction.oncomplete = function () { finish(); };
+          transaction.onerror = transaction.onabort = function () { finish(); };
+        } catch (failure) {
+          finish();
+        }
+      });
+    } catch (failure) {
+      finish();
     }
   }
 
