@@ -116,6 +116,34 @@ def a_full_storage_says_so_and_lets_go_of_the_lock(profile):
         site.close()
 
 
+def another_tabs_better_record_keeps_this_tabs_games(profile):
+    """Another tab kept a higher record after this one started: the record
+    stays, and this tab's game is kept all the same."""
+    site = Site(SITE, QZX_LIST)
+    browser = Browser(profile)
+    try:
+        browser.open(site.url + QUERY, clock_speed=4)
+        browser.wait_for_state("playing")
+        browser.driver.execute_async_script("""
+          var done = arguments[arguments.length - 1];
+          var open = indexedDB.open('/save');
+          open.onsuccess = function () {
+            var db = open.result;
+            var put = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(
+                {timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('50\\nZZZ')},
+                '/save/high.txt');
+            put.onsuccess = function () { db.close(); done(); };
+          };
+        """)
+        play_and_escape(browser)
+        wait_until(20, "this tab's game kept",
+                   lambda: len(games_in(browser.stored_file("history.csv"))) == 1, interval=0.3)
+        check(browser.stored_record() == "50\nZZZ", "the record is now %r" % browser.stored_record())
+    finally:
+        browser.quit()
+        site.close()
+
+
 def challenge_names_are_shown_as_typed(profile):
     """Names with "$" patterns are shown exactly, on the bar and in the
     result line; a seed holding a NUL is refused, never shown."""
@@ -169,6 +197,7 @@ def sites_in_folders_keep_their_own_games(profile):
 pagelib.run_cases({
     "two_tabs_keep_each_others_games": two_tabs_keep_each_others_games,
     "a_full_storage_says_so_and_lets_go_of_the_lock": a_full_storage_says_so_and_lets_go_of_the_lock,
+    "another_tabs_better_record_keeps_this_tabs_games": another_tabs_better_record_keeps_this_tabs_games,
     "challenge_names_are_shown_as_typed": challenge_names_are_shown_as_typed,
     "sites_in_folders_keep_their_own_games": sites_in_folders_keep_their_own_games,
 })
