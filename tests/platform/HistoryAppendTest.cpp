@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -454,4 +456,48 @@ TEST_F(HistoryAppendTest, CopiesTrimmingAtOnceKeepTheHistoryWholeAndAtTheCap) {
   }
   EXPECT_FALSE(fs::exists(dir / "history.csv.tmp"));
   EXPECT_GT(reads, 0);
+}
+
+// A holder stopped inside its trim, past the lock's patience: the copy that
+// waited it out appends without the lock, and the holder, resumed, must not
+// rename its trimmed copy over that line. Caught the moment the holder's
+// temporary file appears, between its read and its rename.
+TEST_F(HistoryAppendTest, AHolderStalledInItsTrimLosesNoLineOfTheCopyThatWaitedItOut) {
+  constexpr std::size_t kCap = 1000;
+  constexpr std::size_t kLineBytes = 20000;  // the trim's write takes long enough to be caught
+  std::string history = std::string(kHeader) + "\n";
+  for (std::size_t i = 0; i < kCap; ++i) {
+    history += std::to_string(i) + "," + std::string(kLineBytes, 'x') + "\n";
+  }
+  const std::string late = "the line of the copy that waited,1\n";
+  bool caught = false;
+  for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+    writeText(path, history);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+      ::_exit(appendHistoryLine(path, kHeader, "over the cap,2\n", kCap).saved ? 0 : 1);
+    }
+    const std::string temporary = path + ".tmp";
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!fs::exists(temporary) && stillRunning(holder) &&
+           std::chrono::steady_clock::now() < giveUpAt) {
+    }
+    caught = ::kill(holder, SIGSTOP) == 0 && fs::exists(temporary);
+    if (caught) {
+      const pid_t waiter = ::fork();
+      if (waiter == 0) ::_exit(appendHistoryLine(path, kHeader, late, kCap).saved ? 0 : 1);
+      int status = 0;
+      ASSERT_EQ(::waitpid(waiter, &status, 0), waiter);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the late line not saved";
+    }
+    ::kill(holder, SIGCONT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  if (!caught) GTEST_SKIP() << "the holder's trim was never caught between its read and rename";
+  const std::string after = readText(path);
+  EXPECT_NE(after.find(late), std::string::npos) << "the late line was lost";
+  EXPECT_NE(after.find("over the cap,2\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
