@@ -144,6 +144,56 @@ def another_tabs_better_record_keeps_this_tabs_games(profile):
         site.close()
 
 
+def stored_names(browser):
+    return browser.driver.execute_async_script("""
+      var done = arguments[arguments.length - 1];
+      var open = indexedDB.open('/save');
+      open.onsuccess = function () {
+        var db = open.result;
+        var keys = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+        keys.onsuccess = function () { db.close(); done(keys.result); };
+      };
+    """)
+
+
+def a_stored_file_that_is_no_history_is_kept_aside(profile):
+    """What the storage holds as history.csv is not a history: the game's
+    line never goes into it; it is kept aside whole, the note says so, and a
+    new history holds the game."""
+    site = Site(SITE, QZX_LIST)
+    browser = Browser(profile)
+    try:
+        browser.open(site.url + QUERY, clock_speed=4)
+        browser.wait_for_state("playing")
+        browser.driver.execute_async_script("""
+          var done = arguments[arguments.length - 1];
+          var open = indexedDB.open('/save');
+          open.onsuccess = function () {
+            var db = open.result;
+            var put = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(
+                {timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('sep=,\\nname,mark\\n')},
+                '/save/history.csv');
+            put.onsuccess = function () { db.close(); done(); };
+          };
+        """)
+        browser.driver.refresh()
+        browser.wait_for_state("playing")
+        play_and_escape(browser)
+        wait_until(20, "the new history with the game",
+                   lambda: len(games_in(browser.stored_file("history.csv"))) == 1, interval=0.3)
+        check(browser.stored_file("history.csv").startswith("ended,seconds,"),
+              "the history is %r" % browser.stored_file("history.csv"))
+        aside = [n for n in stored_names(browser) if n.startswith("/save/history.csv.bad-")]
+        check(len(aside) == 1, "kept aside: %r" % aside)
+        check(browser.stored_file(aside[0][len("/save/"):]) == "sep=,\nname,mark\n",
+              "kept aside as %r" % browser.stored_file(aside[0][len("/save/"):]))
+        note = browser.js("var n = document.getElementById('note'); return !n.hidden && n.textContent;")
+        check(note and "history.csv.bad-" in note, "the note says %r" % note)
+    finally:
+        browser.quit()
+        site.close()
+
+
 def challenge_names_are_shown_as_typed(profile):
     """Names with "$" patterns are shown exactly, on the bar and in the
     result line; a seed holding a NUL is refused, never shown."""
@@ -198,6 +248,7 @@ pagelib.run_cases({
     "two_tabs_keep_each_others_games": two_tabs_keep_each_others_games,
     "a_full_storage_says_so_and_lets_go_of_the_lock": a_full_storage_says_so_and_lets_go_of_the_lock,
     "another_tabs_better_record_keeps_this_tabs_games": another_tabs_better_record_keeps_this_tabs_games,
+    "a_stored_file_that_is_no_history_is_kept_aside": a_stored_file_that_is_no_history_is_kept_aside,
     "challenge_names_are_shown_as_typed": challenge_names_are_shown_as_typed,
     "sites_in_folders_keep_their_own_games": sites_in_folders_keep_their_own_games,
 })
