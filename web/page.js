@@ -168,11 +168,16 @@ Module.vortlePage = (function () {
   // of another layout is kept aside whole, never written into.
   function mergedHistory(stored, mine, aside) {
     if (stored === null || stored === '' || stored === savedHistory) return mine;
+    // Nothing new here (a save for a record alone): what is stored stays.
+    if (mine === savedHistory) return stored;
     if (headerOf(stored) !== headerOf(mine)) {
       if (aside.indexOf(stored) < 0) aside.push(stored);
       return mine;
     }
-    var added = linesAddedHere(mine);
+    // A save that timed out may have been kept after all: its lines go in once.
+    var there = {};
+    linesAfterHeader(stored).forEach(function (line) { there[line] = true; });
+    var added = linesAddedHere(mine).filter(function (line) { return !there[line]; });
     if (added.length === 0) return stored;
     return stored + (stored.slice(-1) === '\n' ? '' : '\n') + added.join('\n') + '\n';
   }

@@ -302,8 +302,8 @@ bool isPlayableWord(const std::string& line) {
 
 namespace {
 
-// As the game reads a list: a list of every word of a language is a few megabytes.
-constexpr std::uintmax_t kMostWordFileBytes = 64 * 1024 * 1024;
+// As the game reads a list: no more than it would read.
+constexpr std::uintmax_t kMostWordFileBytes = 256 * 1024 * 1024;
 
 }  // namespace
 

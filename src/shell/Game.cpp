@@ -23,8 +23,9 @@ constexpr std::int32_t kStatusX = 520, kStatusY = 340;
 constexpr std::int32_t kOverlayX = 60, kOverlayY = 200;
 
 // The most of a word list or a record the game reads: a list of every word
-// of a language is a few megabytes, a record one line.
-constexpr std::uint64_t kMostTextFileBytes = 64 * 1024 * 1024;
+// of a language is a few megabytes; a list or a record written by other means
+// may be far larger and still plays, up to this.
+constexpr std::uint64_t kMostTextFileBytes = 256 * 1024 * 1024;
 
 // A regular file only, read whole: a folder, a pipe or a device in its place
 // is treated as missing, and so is a file past the cap. As bytes: the
