@@ -110,7 +110,12 @@ def a_full_storage_says_so_and_lets_go_of_the_lock(profile):
         play_and_escape(browser)
         wait_until(20, "the other tab's game kept",
                    lambda: len(games_in(browser.stored_file("history.csv"))) == 1, interval=0.3)
+        # The next save of the tab that failed, as its next game's end makes
+        # one, keeps the game it could not keep before, beside the other's.
         browser.driver.switch_to.window(full)
+        browser.js("Module.vortlePage.keepSavedFiles()")
+        wait_until(20, "the game that was not kept, kept at the next save",
+                   lambda: len(games_in(browser.stored_file("history.csv"))) == 2, interval=0.3)
     finally:
         browser.quit()
         site.close()
