@@ -182,6 +182,32 @@ Module.vortlePage = (function () {
     return stored + (stored.slice(-1) === '\n' ? '' : '\n') + added.join('\n') + '\n';
   }
 
+  // The history for a spreadsheet: a field that would start a formula ("=",
+  // "+", "-", "@", a tab or a CR) gets a "'" before it, as the game writes
+  // such fields, so that lines an earlier version wrote are guarded too; a
+  // field the game guarded already starts with its "'", a plain number (a
+  // negative score) is no formula, and the header is the game's. The game
+  // reads a guarded field back without its "'".
+  function guardedCsv(text) {
+    var formula = /^[=+\-@\t\r]/;
+    var number = /^-?[0-9]+(\.[0-9]+)?$/;
+    var guard = function (field) {
+      var quoted = field.charAt(0) === '"';
+      var inner = quoted ? field.slice(1) : field;
+      if (!formula.test(inner) || number.test(field)) return field;
+      return quoted ? '"\'' + inner : '\'' + field;
+    };
+    return text.split('\n').map(function (line, index) {
+      if (index === 0 || line === '') return line;
+      // Fields split at commas outside quotes, as RFC 4180 reads them.
+      var fields = line.match(/("([^"]|"")*"|[^,]*)(,|$)/g) || [line];
+      return fields.map(function (part) {
+        var comma = part.slice(-1) === ',' ? ',' : '';
+        return guard(comma ? part.slice(0, -1) : part) + comma;
+      }).join('');
+    }).join('\n');
+  }
+
   // Calls done(error) once: when the storage has answered, or after the time
   // limit, whichever is first.
   function withinTimeLimit(done) {
@@ -449,7 +475,7 @@ Module.vortlePage = (function () {
     // null before the game has made it.
     progressCsv: function () {
       try {
-        return FS.readFile(saveDir + '/history.csv');
+        return textBytes(guardedCsv(binaryText(FS.readFile(saveDir + '/history.csv'))));
       } catch (error) {
         return null;
       }

@@ -199,6 +199,42 @@ def a_stored_file_that_is_no_history_is_kept_aside(profile):
         site.close()
 
 
+def the_download_guards_what_a_spreadsheet_would_run(profile):
+    """Lines an earlier version kept, with fields a spreadsheet would run as
+    formulas, are downloaded with each such field after a "'"; numbers and
+    the game's own guarded fields as they are."""
+    header = ("ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,"
+              "category,word_list,missed_keys,missed_words,seed")
+    older = (header + "\n2027-01-02T09:15:03+01:00,60.0,-5,3,1,10,12.5,96.0,normal,default,"
+             "@list.txt,-:2,\"=1+1,CAT\",=HYPERLINK(\"\"http://x\"\")\n")
+    site = Site(SITE, QZX_LIST)
+    browser = Browser(profile)
+    try:
+        browser.open(site.url + QUERY, clock_speed=4)
+        browser.wait_for_state("playing")
+        browser.driver.execute_async_script("""
+          var text = arguments[0], done = arguments[arguments.length - 1];
+          var open = indexedDB.open('/save');
+          open.onsuccess = function () {
+            var db = open.result;
+            var put = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(
+                {timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode(text)},
+                '/save/history.csv');
+            put.onsuccess = function () { db.close(); done(); };
+          };
+        """, older)
+        browser.driver.refresh()
+        browser.wait_for_state("playing")
+        downloaded = browser.js(
+            "var b = Module.vortlePage.progressCsv(); return b && String.fromCharCode.apply(null, b);")
+        wanted = (header + "\n2027-01-02T09:15:03+01:00,60.0,-5,3,1,10,12.5,96.0,normal,default,"
+                  "'@list.txt,'-:2,\"'=1+1,CAT\",'=HYPERLINK(\"\"http://x\"\")\n")
+        check(downloaded == wanted, "the download is %r" % downloaded)
+    finally:
+        browser.quit()
+        site.close()
+
+
 def challenge_names_are_shown_as_typed(profile):
     """Names with "$" patterns are shown exactly, on the bar and in the
     result line; a seed holding a NUL is refused, never shown."""
@@ -254,6 +290,7 @@ pagelib.run_cases({
     "a_full_storage_says_so_and_lets_go_of_the_lock": a_full_storage_says_so_and_lets_go_of_the_lock,
     "another_tabs_better_record_keeps_this_tabs_games": another_tabs_better_record_keeps_this_tabs_games,
     "a_stored_file_that_is_no_history_is_kept_aside": a_stored_file_that_is_no_history_is_kept_aside,
+    "the_download_guards_what_a_spreadsheet_would_run": the_download_guards_what_a_spreadsheet_would_run,
     "challenge_names_are_shown_as_typed": challenge_names_are_shown_as_typed,
     "sites_in_folders_keep_their_own_games": sites_in_folders_keep_their_own_games,
 })
