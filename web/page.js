@@ -52,20 +52,59 @@ Module.vortlePage = (function () {
       FS.mount(IDBFS, {}, saveDir);
       // A stored file that is not bytes, or a browser that never answers,
       // must not keep the game from starting.
-      FS.syncfs(true, withinTimeLimit(function (error) {
-        if (error) refuseStorage(error);
+      var start = function (failure) {
+        if (failure) refuseStorage(failure);
         fromSharedStorage(function () {
           try {
             linked();
-          } catch (failure) {
-            refuseStorage(failure);
+          } catch (error) {
+            refuseStorage(error);
             done();
           }
         });
+      };
+      FS.syncfs(true, withinTimeLimit(function (error) {
+        if (error) {
+          readStoredFilesOneByOne(start);
+        } else {
+          start(null);
+        }
       }));
     } catch (error) {
       refuseStorage(error);
       linked();
+    }
+  }
+
+  // When the browser's own read of the storage fails (an entry that is not
+  // a file's bytes, left by a write that failed, stops it), the game's two
+  // files are read one by one, what is not bytes passed over as not there:
+  // the next save writes it whole. done(error) when even that fails.
+  function readStoredFilesOneByOne(done) {
+    var finish = withinTimeLimit(done);
+    try {
+      IDBFS.getDB(saveDir, function (error, db) {
+        if (error) return finish(error);
+        try {
+          var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
+          var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+          ['high.txt', 'history.csv'].forEach(function (name) {
+            var get = store.get(saveDir + '/' + name);
+            get.onsuccess = function () {
+              var text = storedText(get.result);
+              if (text !== null) FS.writeFile(saveDir + '/' + name, textBytes(text));
+            };
+          });
+          transaction.oncomplete = function () { finish(null); };
+          transaction.onerror = transaction.onabort = function () {
+            finish(transaction.error || new Error('refused'));
+          };
+        } catch (failure) {
+          finish(failure);
+        }
+      });
+    } catch (failure) {
+      finish(failure);
     }
   }
 

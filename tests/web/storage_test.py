@@ -235,6 +235,37 @@ def the_download_guards_what_a_spreadsheet_would_run(profile):
         site.close()
 
 
+def a_stored_record_that_is_not_bytes_is_mended(profile):
+    """The browser's storage holds something that is not bytes as the record
+    (left by a failed write): the page still starts, says nothing is kept
+    only if nothing can be, and the next game's save puts a record there."""
+    site = Site(SITE, QZX_LIST)
+    browser = Browser(profile)
+    try:
+        browser.open(site.url + QUERY, clock_speed=4)
+        browser.wait_for_state("playing")
+        browser.driver.execute_async_script("""
+          var done = arguments[arguments.length - 1];
+          var open = indexedDB.open('/save');
+          open.onsuccess = function () {
+            var db = open.result;
+            var put = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(
+                {timestamp: new Date(), mode: 33188, contents: {not: 'bytes'}}, '/save/high.txt');
+            put.onsuccess = function () { db.close(); done(); };
+          };
+        """)
+        browser.driver.refresh()
+        browser.wait_for_state("playing", 30)
+        play_and_escape(browser)
+        wait_until(20, "the game kept",
+                   lambda: len(games_in(browser.stored_file("history.csv"))) == 1, interval=0.3)
+        wait_until(10, "a record of bytes", lambda: browser.stored_record() is not None)
+        check(lock_is_free(browser), "the lock is still held")
+    finally:
+        browser.quit()
+        site.close()
+
+
 def challenge_names_are_shown_as_typed(profile):
     """Names with "$" patterns are shown exactly, on the bar and in the
     result line; a seed holding a NUL is refused, never shown."""
@@ -291,6 +322,7 @@ pagelib.run_cases({
     "another_tabs_better_record_keeps_this_tabs_games": another_tabs_better_record_keeps_this_tabs_games,
     "a_stored_file_that_is_no_history_is_kept_aside": a_stored_file_that_is_no_history_is_kept_aside,
     "the_download_guards_what_a_spreadsheet_would_run": the_download_guards_what_a_spreadsheet_would_run,
+    "a_stored_record_that_is_not_bytes_is_mended": a_stored_record_that_is_not_bytes_is_mended,
     "challenge_names_are_shown_as_typed": challenge_names_are_shown_as_typed,
     "sites_in_folders_keep_their_own_games": sites_in_folders_keep_their_own_games,
 })
