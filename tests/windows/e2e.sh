@@ -33,6 +33,9 @@ case "$script" in
   startup_and_shutdown)
     E2E_SKIP="signals_end_the_game: a Windows program gets no SIGTERM or SIGINT (under wine, SIGINT does not end a windowed program either); Escape ends it"
     ;;
+  progress)
+    E2E_SKIP="a_pipe_in_the_historys_place: a POSIX pipe; Windows' own refusals are in the unit tests"
+    ;;
 esac
 export E2E_SKIP=${E2E_SKIP:-}
 bash "$here/../e2e/$script.sh" "$here/vortle-wine"
