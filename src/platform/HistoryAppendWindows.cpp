@@ -248,8 +248,12 @@ FoundHistory findHistory(const std::wstring& path, const HistoryLayoutOf& layout
     return found;
   }
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    // The system's own reason, the one opening it to append gives.
     found.kind = FoundHistory::Kind::folder;
-    found.why = reasonFor(ERROR_DIRECTORY);
+    DWORD error = ERROR_DIRECTORY;
+    const HANDLE file = openHistory(path, error);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    found.why = reasonFor(error);
     return found;
   }
   const HANDLE file = openToRead(path);
