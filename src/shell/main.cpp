@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
       return checkWordFile(line.wordsFile, shownWordsFile(line), std::cout, std::cerr,
                            missingTiles());
     case CommandLine::Action::progress:
-      return reportProgress(line.historyFile, std::cout, std::cerr);
+      return reportProgress(line.historyFile, std::cout, std::cerr, line.historyFileNamed);
     case CommandLine::Action::play:
       break;
   }

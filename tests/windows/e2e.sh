@@ -36,6 +36,9 @@ case "$script" in
   on_screen_keyboard)
     E2E_SKIP="accents_on_azerty: under wine the press of a dead key does not reach the game at its key's place, only the letter it makes as text, so the lit dead key gives way only once its letter is typed"
     ;;
+  progress)
+    E2E_SKIP="a_pipe_in_the_historys_place: a POSIX pipe; Windows' own refusals are in the unit tests"
+    ;;
 esac
 export E2E_SKIP=${E2E_SKIP:-}
 bash "$here/../e2e/$script.sh" "$here/vortle-wine"

@@ -21,6 +21,9 @@ EM_JS(char*, vortlePageSetting, (const char* name), {
             : which === 'keyboard' ? Module.vortlePage.keyboardLayout()
             : Module.vortlePage.language();
   if (value === null) return 0;
+  // A NUL would end the string here and the seed would play as its start:
+  // it goes over as another control character, which the game refuses.
+  if (which === 'seed') value = value.split(String.fromCharCode(0)).join(String.fromCharCode(127));
   var length = lengthBytesUTF8(value) + 1;
   var copy = _malloc(length);
   stringToUTF8(value, copy, length);
