@@ -512,7 +512,7 @@ TEST(HistoryFile, TheLineFollowsTheFilesOwnHeader) {
   EXPECT_EQ(older.line, historyLineBeforeSeed(game));
   EXPECT_EQ(older.lineWithAdded, historyLine(game));
 
-  for (const std::string header :
+  for (const std::string& header :
        {std::string("sep=,"), std::string(64, '\0'), std::string("ended,seconds,score"),
         std::string(kHistoryHeader) + ",score", std::string("")}) {
     EXPECT_FALSE(historyLineFor(game, header).recognised) << header;

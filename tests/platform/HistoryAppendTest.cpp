@@ -150,7 +150,9 @@ TEST_F(HistoryAppendTest, AnOlderLayoutIsRewrittenWithTheNewColumnsEmpty) {
     EXPECT_TRUE(result.saved) << c.what << ": " << result.why;
     EXPECT_EQ(readText(path), c.after) << c.what;
     EXPECT_EQ(takeAsideFiles(path), c.aside) << c.what;
-    if (c.aside.empty()) EXPECT_EQ(modeOf(path), 0600u) << c.what;
+    if (c.aside.empty()) {
+      EXPECT_EQ(modeOf(path), 0600u) << c.what;
+    }
     EXPECT_FALSE(fs::exists(path + ".tmp")) << c.what;
   }
 }

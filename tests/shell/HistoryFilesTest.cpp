@@ -262,7 +262,9 @@ TEST_F(HistoryFilesTest, ProgressNamesTheFileAndWhyItCannotReport) {
     EXPECT_EQ(reportProgress(path.string(), out, err, c.named), c.status) << c.what;
     const std::string said = c.status == 0 ? out.str() : err.str();
     EXPECT_NE(said.find(c.says), std::string::npos) << c.what << ": " << said;
-    if (c.status == 1) EXPECT_NE(said.find(path.string()), std::string::npos) << c.what;
+    if (c.status == 1) {
+      EXPECT_NE(said.find(path.string()), std::string::npos) << c.what;
+    }
   }
 }
 
