@@ -1,3 +1,4 @@
+// The text --progress prints from a player's history.
 #include "shell/ProgressReport.h"
 
 #include <algorithm>
