@@ -161,6 +161,8 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/pace_gentle.tga", FileKind::optionalPicture, 260, 18},
     {"images/pace_rising.tga", FileKind::optionalPicture, 260, 18},
     {"images/pace_adaptive.tga", FileKind::optionalPicture, 260, 18},
+    {"images/endGame_full.tga", FileKind::optionalPicture, 260, 160},
+    {"images/paused_away.tga", FileKind::optionalPicture, 400, 200},
 }};
 
 namespace {

@@ -195,10 +195,11 @@ enum class GameFileId : std::size_t {
   paceGentleBadge,
   paceRisingBadge,
   paceAdaptiveBadge,
+  screenFullImage,
+  pausedAwayImage,
 };
 
-constexpr std::size_t kGameFileCount =
-    static_cast<std::size_t>(GameFileId::paceAdaptiveBadge) + 1;
+constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::pausedAwayImage) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 

@@ -70,6 +70,8 @@ int Game::startUp() {
   endGameInstructionsImage = loadOverlay(GameFileId::endGameInstructionsImage);
   getReadyImage = loadOverlay(GameFileId::getReadyImage);
   beginImage = loadOverlay(GameFileId::beginImage);
+  screenFullImage = loadOptionalTgaTexture(gameFilePath(GameFileId::screenFullImage));
+  pausedAwayImage = loadOptionalTgaTexture(gameFilePath(GameFileId::pausedAwayImage));
 
   for (int i = 0; i < kHitFrameCount; ++i) {
     const GameFileId frame = nthFile(GameFileId::hitFrame00, static_cast<std::size_t>(i));
@@ -144,6 +146,7 @@ bool Game::steeringKeyDown(int scancode) const {
 }
 
 void Game::handleGameKeys() {
+  if (input->keyboardLost) pauseForLostKeyboard();
   if (input->wentDown(kScancodeTab)) toggleProgressPage();
   const bool rightDown = steeringKeyDown(kScancodeRight);
   // Under the progress page the words cannot be seen: Left waits for it to close.
@@ -170,6 +173,7 @@ void Game::updateGame() {
 
 TextureId Game::statusImage() const {
   if (paused) return onStartScreen ? startImage : pausedImage;
+  if (gameOver && screenFull && screenFullImage != 0) return screenFullImage;
   return gameOver ? endGameImage : playingImage;
 }
 
@@ -190,6 +194,9 @@ void Game::drawScene() {
   }
   if (showGetReady) {
     drawTexturedRect(getReadyImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
+  }
+  if (paused && pausedAway && !wordsHidden && pausedAwayImage != 0) {
+    drawTexturedRect(pausedAwayImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
   }
   if (gameOver && gameState.newHighScore) {
     drawTexturedRect(newHighScoreImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);

@@ -96,6 +96,8 @@ class Game {
   // --- game flow ---
   void startNewGame();
   void handlePauseKey();
+  // The window lost the keyboard: a game in play pauses as Left would pause it.
+  void pauseForLostKeyboard();
   TextureId statusImage() const;
 
   Host& host;
@@ -117,6 +119,8 @@ class Game {
   // Screen images; every image of a group is drawn at the size of the last one that loaded.
   TextureId endGameImage = 0, playingImage = 0, pausedImage = 0, startImage = 0;
   TextureId newHighScoreImage = 0, endGameInstructionsImage = 0, getReadyImage = 0, beginImage = 0;
+  // Optional: a folder made before them ends and pauses with the pictures above.
+  TextureId screenFullImage = 0, pausedAwayImage = 0;
   std::int32_t statusWidth = 500, statusHeight = 200;
   std::int32_t overlayWidth = 400, overlayHeight = 200;
   std::vector<TextureId> hitFrames;  // hit_00 .. hit_11
@@ -149,6 +153,8 @@ class Game {
   bool onStartScreen = true;
   bool gameOver = false;
   bool showGetReady = false;
+  bool pausedAway = false;  // paused because the window lost the keyboard; Left clears it
+  bool screenFull = false;  // the game ended by the screen holding kMaxWords, not the pile
   bool initialsEntered = false;
   bool recordSavedThisGame = false;  // this game's score is in high.txt; set by handleNewHighScore
   bool showInstructions = false;

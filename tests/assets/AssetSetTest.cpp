@@ -445,7 +445,8 @@ const std::vector<GameFileId> kPicturesWithWords = {
     GameFileId::aboutOpenPanel,    GameFileId::progressPage,
     GameFileId::progressEmptyPage, GameFileId::progressBestLabel,
     GameFileId::paceGentleBadge,   GameFileId::paceRisingBadge,
-    GameFileId::paceAdaptiveBadge,
+    GameFileId::paceAdaptiveBadge, GameFileId::screenFullImage,
+    GameFileId::pausedAwayImage,
 };
 
 std::string languageFolder(const std::string& language) {
