@@ -231,19 +231,19 @@ progress_report() {
   make_workdir "$dir"
   {
     echo "$HEADER"
-    echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,12.5,96.0,normal,default,words.txt,E:4 R:2,CAT,"
+    echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,12.5,96.0,normal,default,words.txt,E:4 Space:3 R:2,CAT,"
     echo "a line torn by a crash"
-    echo "2027-01-02T11:30:00+01:00,60.0,30,5,0,30,22.5,90.0,normal,default,words.txt,E:1,,week-3"
+    echo "2027-01-02T11:30:00+01:00,60.0,30,5,0,30,22.5,90.0,gentle,default,words.txt,E:1,,week-3"
   } >"$dir/history.csv"
   (cd "$dir" && "$VORTLE" --progress) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
   expect_eq "--progress status" 0 $?
   expect_eq "--progress says" "Vortle progress in history.csv: 2 games played
 Last 2 games, newest last:
-  2027-01-01 10:00    12.5 WPM   96.0 %  score 10
-  2027-01-02 11:30    22.5 WPM   90.0 %  score 30
+  2027-01-01 10:00    12.5 WPM   96.0 %  score 10  pace normal, no challenge
+  2027-01-02 11:30    22.5 WPM   90.0 %  score 30  pace gentle, challenge \"week-3\"
 Best speed: 22.5 WPM, 2027-01-02 11:30
 Average speed of the last 2 games: 17.5 WPM
-Keys missed most in the last 2: E 5, R 2
+Keys missed most in the last 2: E 5, Space 3, R 2
 Lines skipped: 1" "$(tr -d '\r' <"$CASE_DIR/out")"
   (cd "$dir" && "$VORTLE" --progress none.csv) >"$CASE_DIR/out" 2>&1
   expect_eq "--progress of no history: status" 0 $?
