@@ -163,6 +163,8 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/pace_adaptive.tga", FileKind::optionalPicture, 260, 18},
     {"images/endGame_full.tga", FileKind::optionalPicture, 260, 160},
     {"images/paused_away.tga", FileKind::optionalPicture, 400, 200},
+    {"images/challenge_wide.tga", FileKind::optionalPicture, 260, 18},
+    {"images/challenge_narrow.tga", FileKind::optionalPicture, 130, 18},
 }};
 
 namespace {

@@ -197,9 +197,12 @@ enum class GameFileId : std::size_t {
   paceAdaptiveBadge,
   screenFullImage,
   pausedAwayImage,
+  challengeWideCard,
+  challengeNarrowCard,
 };
 
-constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::pausedAwayImage) + 1;
+constexpr std::size_t kGameFileCount =
+    static_cast<std::size_t>(GameFileId::challengeNarrowCard) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 

@@ -92,6 +92,8 @@ int Game::startUp() {
   panel.emplace(*input, gameState);
   progressPage.emplace(textureTable);
   paceBadge.emplace(paceBadgePicture(pace.kind));
+  challengeStrip.emplace(challenge.seed.value_or(std::string()), paceBadge->texture != 0,
+                         textureTable);
 
   spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);
@@ -182,6 +184,7 @@ void Game::drawScene() {
   drawTexturedRect(statusImage(), kStatusX, kStatusY, statusWidth, statusHeight);
   panel->draw();
   paceBadge->draw();
+  challengeStrip->draw();
   const bool helpOpen = gameState.helpOpen;
   if (paused && onStartScreen && !helpOpen) {
     drawTexturedRect(beginImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);

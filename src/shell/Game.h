@@ -25,6 +25,7 @@
 #include "shell/SoundCues.h"
 #include "shell/SpawnTimer.h"
 #include "ui/MenuPanel.h"
+#include "ui/ChallengeStrip.h"
 #include "ui/PaceBadge.h"
 #include "ui/ProgressPage.h"
 #include "ui/ScoreBar.h"
@@ -135,6 +136,7 @@ class Game {
   std::optional<MenuPanel> panel;
   std::optional<ProgressPage> progressPage;
   std::optional<PaceBadge> paceBadge;
+  std::optional<ChallengeStrip> challengeStrip;  // the --seed challenge's name, beside the pace
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
   Pace pace;                   // how fast words fall and how often they come

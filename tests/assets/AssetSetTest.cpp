@@ -446,7 +446,7 @@ const std::vector<GameFileId> kPicturesWithWords = {
     GameFileId::progressEmptyPage, GameFileId::progressBestLabel,
     GameFileId::paceGentleBadge,   GameFileId::paceRisingBadge,
     GameFileId::paceAdaptiveBadge, GameFileId::screenFullImage,
-    GameFileId::pausedAwayImage,
+    GameFileId::pausedAwayImage,   GameFileId::challengeWideCard,
 };
 
 std::string languageFolder(const std::string& language) {

@@ -245,6 +245,9 @@ TEXT = {
     "pace.adaptive_note": {"en": "keeps up with you", "fr": "suit ton rythme",
                            "de": "passt sich dir an", "es": "se adapta a ti"},
 
+    # The challenge's card, before its name.
+    "challenge.label": {"en": "CHALLENGE", "fr": "DÉFI", "de": "AUFGABE", "es": "RETO"},
+
     # The progress page.
     "progress.title": {"en": "Your progress", "fr": "Tes progrès", "de": "Dein Fortschritt",
                        "es": "Tu progreso"},
