@@ -243,7 +243,8 @@ std::string helpText() {
          "  --seed TEXT           a challenge: everyone who plays with the same TEXT,\n"
          "                        word list and pace gets the same words at the same\n"
          "                        places and colours, game after game; each game's\n"
-         "                        line in history.csv names it\n"
+         "                        line in history.csv names it, and its name shows\n"
+         "                        under the status card while you play\n"
          "  --lang LANG           the language of the game's pictures: en, fr, de or es\n"
          "                        (without it, the system's own language)\n"
          "  --check-words [FILE]  check a word list (words.txt when no FILE is given)\n"
@@ -257,7 +258,8 @@ std::string helpText() {
          "  --version             show the version and stop\n"
          "\n"
          "Keys: Left starts, pauses and resumes; Right starts a new game; Escape quits;\n"
-         "Tab shows your progress.\n";
+         "Tab shows your progress. A game in play pauses when its window loses the\n"
+         "keyboard; Left resumes it.\n";
 }
 
 std::string usageLine(const CommandLine& refused) {
