@@ -60,8 +60,11 @@ keyboard_taken_pauses() {
   after=$SHOT
   same_region "$before" "$after" 480x480+20+20 || fail "the play area changed while paused"
 
-  # Coming back to the window plays nothing on; a typed word neither.
+  # Coming back to the window plays nothing on, nor does a click in the
+  # play area (wine makes its window active again only on a click), nor a
+  # typed word.
   wait_until 10 "the keyboard back on the game's window" focus_on_game
+  click 250 250
   type_word toe
   sleep 1
   shows_away_card || fail "the game went on without Left"
