@@ -87,7 +87,7 @@ ended_by_right() {
 ended_by_game_over() {
   calibrate_digits
   play_toe "$CASE_DIR/run" SPEED=5
-  wait_until 120 "game over" status_is_now endGame
+  wait_until 120 "game over" game_over_now
   local line landed words
   line=$(history_line "$CASE_DIR/run")
   landed=$(cut -d, -f5 <<<"$line")
@@ -121,6 +121,12 @@ a_challenge_and_an_older_history() {
   expect_eq "lines in history.csv" 3 "$(wc -l <"$dir/history.csv")"
   [[ "$line" == *",O:1,,Class 7B" ]] || fail "the challenge's line: $line"
   expect_toe_line "$line" 0 ""
+}
+
+# The pile or the screen full of words ends it, each with its own card.
+game_over_now() {
+  shot status
+  game_over_shown_in "$SHOT"
 }
 
 status_is_now() {
