@@ -51,7 +51,7 @@ class InputSnapshot {
   // The window lost the keyboard this frame: another window took it, or the
   // page's tab was hidden. The player has looked away.
   bool keyboardLost = false;
-  std::int32_t mouseX = 0;    // game pixels (800 x 600) of the latest left press
+  std::int32_t mouseX = 0;  // game pixels (800 x 600) of the latest left press
   std::int32_t mouseY = 0;
   bool optionsOpen = false;            // true exactly when optionsClickCount is odd
   bool aboutOpen = false;              // true exactly when aboutClickCount is odd
