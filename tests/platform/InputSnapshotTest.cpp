@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/InputSnapshot.h"
 #include "GameHarness.h"
+#include "platform/InputSnapshot.h"
 #include "platform/WindowFit.h"
 
 namespace {
@@ -361,8 +361,8 @@ std::string releasesOf(const InputSnapshot& input) {
 }
 
 // SDL scancodes of the keys below, where they sit on a US keyboard.
-constexpr std::int32_t kScanA = 4, kScanE = 8, kScanO = 18, kScanT = 23, kScan1 = 30,
-                       kScan3 = 32, kScanBracket = 47, kScanBackslash = 49, kScanReturn = 40,
+constexpr std::int32_t kScanA = 4, kScanE = 8, kScanO = 18, kScanT = 23, kScan1 = 30, kScan3 = 32,
+                       kScanBracket = 47, kScanBackslash = 49, kScanReturn = 40,
                        kScanBackspace = 42, kScanShift = 225;
 
 }  // namespace
@@ -391,9 +391,8 @@ TEST_F(InputSnapshotTest, EachReleaseCarriesTheTextItsLayoutTypedAtThePress) {
        "35:\xC2\xA3"},
       {"overlapping keys type in the order they went down, whatever order they come up in",
        false,
-       {keyDown(kScanT, 't'), textOf("t"), keyDown(kScanO, 'o'), textOf("o"),
-        keyDown(kScanE, 'e'), textOf("e"), keyUp(kScanO, 'o'), keyUp(kScanE, 'e'),
-        keyUp(kScanT, 't')},
+       {keyDown(kScanT, 't'), textOf("t"), keyDown(kScanO, 'o'), textOf("o"), keyDown(kScanE, 'e'),
+        textOf("e"), keyUp(kScanO, 'o'), keyUp(kScanE, 'e'), keyUp(kScanT, 't')},
        "116:t 111:o 101:e"},
       {"Return gives no text and stays a key",
        false,
@@ -476,4 +475,29 @@ TEST_F(InputSnapshotTest, KeysDownWhenTheWindowLosesTheKeyboardHoldNothingBack) 
   pushLayoutKeys({keyDown(kScanO, 'o'), textOf("o"), keyUp(kScanO, 'o')});
   input.pollInput();
   EXPECT_EQ(releasesOf(input), "111:o");
+}
+
+// The window losing the keyboard is told to the shell for one frame: another
+// window taking it, a hidden browser tab (SDL's window hidden) and a
+// minimised window; the window coming back is not.
+TEST_F(InputSnapshotTest, LosingTheKeyboardIsToldForTheFrameItHappensIn) {
+  struct Case {
+    SDL_WindowEventID event;
+    bool lost;
+  } cases[] = {{SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_HIDDEN, true},
+               {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+               {SDL_WINDOWEVENT_SHOWN, false},     {SDL_WINDOWEVENT_RESTORED, false},
+               {SDL_WINDOWEVENT_EXPOSED, false}};
+  for (const Case& c : cases) {
+    InputSnapshot input(state);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<std::uint8_t>(c.event);
+    push(event);
+    input.pollInput();
+    EXPECT_EQ(input.keyboardLost, c.lost) << static_cast<int>(c.event);
+    input.clearFrameInput();
+    input.pollInput();
+    EXPECT_FALSE(input.keyboardLost) << "still set a frame later: " << static_cast<int>(c.event);
+  }
 }
