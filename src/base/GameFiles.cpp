@@ -184,6 +184,10 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/key_return_short.tga", FileKind::optionalPicture, 40, 30},
     {"images/key_return_short_lit.tga", FileKind::optionalPicture, 40, 30},
     {"images/keyboard_legend.tga", FileKind::optionalPicture, 236, 180},
+    {"images/endGame_full.tga", FileKind::optionalPicture, 260, 160},
+    {"images/paused_away.tga", FileKind::optionalPicture, 400, 200},
+    {"images/challenge_wide.tga", FileKind::optionalPicture, 260, 18},
+    {"images/challenge_narrow.tga", FileKind::optionalPicture, 130, 18},
 }};
 
 namespace {

@@ -221,9 +221,14 @@ enum class GameFileId : std::size_t {
   keyReturnShort,  // Return beside a European keyboard's key left of it
   keyReturnShortLit,
   keyboardLegend,
+  screenFullImage,
+  pausedAwayImage,
+  challengeWideCard,
+  challengeNarrowCard,
 };
 
-constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::keyboardLegend) + 1;
+constexpr std::size_t kGameFileCount =
+    static_cast<std::size_t>(GameFileId::challengeNarrowCard) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 

@@ -1,3 +1,4 @@
+// Pairing each key's text with its press and handing releases on in press order.
 #include "platform/PressOrder.h"
 
 #include <utility>

@@ -258,7 +258,8 @@ std::string helpText() {
          "  --seed TEXT           a challenge: everyone who plays with the same TEXT,\n"
          "                        word list and pace gets the same words at the same\n"
          "                        places and colours, game after game; each game's\n"
-         "                        line in history.csv names it\n"
+         "                        line in history.csv names it, and its name shows\n"
+         "                        under the status card while you play\n"
          "  --lang LANG           the language of the game's pictures: en, fr, de or es\n"
          "                        (without it, the system's own language)\n"
          "  --keyboard LAYOUT     the keyboard F2 shows under the play area: us, uk,\n"
@@ -268,15 +269,17 @@ std::string helpText() {
          "                        and report, by line, whatever would surprise a player;\n"
          "                        exit status 0 when it plays as intended, 1 otherwise\n"
          "  --progress [FILE]     report the player's progress from history.csv (or FILE):\n"
-         "                        games played, the last ten, best speed, the trend and\n"
-         "                        the keys missed most; no window opens; exit status 1\n"
-         "                        when FILE is not there or is not a history\n"
+         "                        games played, the last ten with their pace and\n"
+         "                        challenge, best speed, the trend and the keys missed\n"
+         "                        most; no window opens; exit status 1 when FILE is not\n"
+         "                        there or is not a history\n"
          "  --help, -h            show this help and stop\n"
          "  --version             show the version and stop\n"
          "\n"
          "Keys: Left starts, pauses and resumes; Right starts a new game; Escape quits;\n"
          "Tab shows your progress; F2 shows or hides the keyboard, with the next key\n"
-         "to press lit and each key in the colour of the finger that presses it.\n";
+         "to press lit and each key in the colour of the finger that presses it. A game\n"
+         "in play pauses when its window loses the keyboard; Left resumes it.\n";
 }
 
 std::string usageLine(const CommandLine& refused) {

@@ -74,6 +74,8 @@ int Game::startUp() {
   endGameInstructionsImage = loadOverlay(GameFileId::endGameInstructionsImage);
   getReadyImage = loadOverlay(GameFileId::getReadyImage);
   beginImage = loadOverlay(GameFileId::beginImage);
+  screenFullImage = loadOptionalTgaTexture(gameFilePath(GameFileId::screenFullImage));
+  pausedAwayImage = loadOptionalTgaTexture(gameFilePath(GameFileId::pausedAwayImage));
 
   for (int i = 0; i < kHitFrameCount; ++i) {
     const GameFileId frame = nthFile(GameFileId::hitFrame00, static_cast<std::size_t>(i));
@@ -97,6 +99,8 @@ int Game::startUp() {
   keyboard.emplace(keyboardGuide.layout, textureTable);
   // Chosen before start-up (a saved choice, a lesson): the window grows now.
   showKeyboard(keyboardGuide.shown);
+  challengeStrip.emplace(challenge.seed.value_or(std::string()), paceBadge->texture != 0,
+                         textureTable);
 
   spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);
@@ -154,6 +158,7 @@ bool Game::steeringKeyDown(int scancode) const {
 }
 
 void Game::handleGameKeys() {
+  if (input->keyboardLost) pauseForLostKeyboard();
   if (input->wentDown(kScancodeTab)) toggleProgressPage();
   if (input->wentDown(kScancodeF2)) toggleKeyboard();
   const bool rightDown = steeringKeyDown(kScancodeRight);
@@ -181,6 +186,7 @@ void Game::updateGame() {
 
 TextureId Game::statusImage() const {
   if (paused) return onStartScreen ? startImage : pausedImage;
+  if (gameOver && screenFull && screenFullImage != 0) return screenFullImage;
   return gameOver ? endGameImage : playingImage;
 }
 
@@ -189,6 +195,7 @@ void Game::drawScene() {
   drawTexturedRect(statusImage(), kStatusX, kStatusY, statusWidth, statusHeight);
   panel->draw();
   paceBadge->draw();
+  challengeStrip->draw();
   const bool helpOpen = gameState.helpOpen;
   if (paused && onStartScreen && !helpOpen) {
     drawTexturedRect(beginImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
@@ -201,6 +208,9 @@ void Game::drawScene() {
   }
   if (showGetReady) {
     drawTexturedRect(getReadyImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
+  }
+  if (paused && pausedAway && !wordsHidden && pausedAwayImage != 0) {
+    drawTexturedRect(pausedAwayImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
   }
   if (gameOver && gameState.newHighScore) {
     drawTexturedRect(newHighScoreImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);

@@ -25,6 +25,7 @@
 #include "shell/ScoreTally.h"
 #include "shell/SoundCues.h"
 #include "shell/SpawnTimer.h"
+#include "ui/ChallengeStrip.h"
 #include "ui/MenuPanel.h"
 #include "ui/OnScreenKeyboard.h"
 #include "ui/PaceBadge.h"
@@ -106,6 +107,8 @@ class Game {
   // --- game flow ---
   void startNewGame();
   void handlePauseKey();
+  // The window lost the keyboard: a game in play pauses as Left would pause it.
+  void pauseForLostKeyboard();
   TextureId statusImage() const;
 
   Host& host;
@@ -127,6 +130,8 @@ class Game {
   // Screen images; every image of a group is drawn at the size of the last one that loaded.
   TextureId endGameImage = 0, playingImage = 0, pausedImage = 0, startImage = 0;
   TextureId newHighScoreImage = 0, endGameInstructionsImage = 0, getReadyImage = 0, beginImage = 0;
+  // Optional: a folder made before them ends and pauses with the pictures above.
+  TextureId screenFullImage = 0, pausedAwayImage = 0;
   std::int32_t statusWidth = 500, statusHeight = 200;
   std::int32_t overlayWidth = 400, overlayHeight = 200;
   std::vector<TextureId> hitFrames;  // hit_00 .. hit_11
@@ -143,6 +148,7 @@ class Game {
   std::optional<PaceBadge> paceBadge;
   KeyboardGuide keyboardGuide;  // shown or not, its layout, the key lit
   std::optional<OnScreenKeyboard> keyboard;
+  std::optional<ChallengeStrip> challengeStrip;  // the --seed challenge's name, beside the pace
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
   Pace pace;                   // how fast words fall and how often they come
@@ -161,6 +167,8 @@ class Game {
   bool onStartScreen = true;
   bool gameOver = false;
   bool showGetReady = false;
+  bool pausedAway = false;  // paused because the window lost the keyboard; Left clears it
+  bool screenFull = false;  // the game ended by the screen holding kMaxWords, not the pile
   bool initialsEntered = false;
   bool recordSavedThisGame = false;  // this game's score is in high.txt; set by handleNewHighScore
   bool showInstructions = false;

@@ -1,3 +1,4 @@
+// Counting what one game's typing did, for its line in the history.
 #include "shell/PlayStats.h"
 
 #include <algorithm>

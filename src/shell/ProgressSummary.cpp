@@ -1,3 +1,4 @@
+// Working out from a history what the progress page and --progress show.
 #include "shell/ProgressSummary.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Drawing the progress page from the view worked out as it opens.
 #include "ui/ProgressPage.h"
 
 #include <algorithm>

@@ -87,7 +87,7 @@ ended_by_right() {
 ended_by_game_over() {
   calibrate_digits
   play_toe "$CASE_DIR/run" SPEED=5
-  wait_until 120 "game over" status_is_now endGame
+  wait_until 120 "game over" game_over_now
   local line landed words
   line=$(history_line "$CASE_DIR/run")
   landed=$(cut -d, -f5 <<<"$line")
@@ -121,6 +121,12 @@ a_challenge_and_an_older_history() {
   expect_eq "lines in history.csv" 3 "$(wc -l <"$dir/history.csv")"
   [[ "$line" == *",O:1,,Class 7B" ]] || fail "the challenge's line: $line"
   expect_toe_line "$line" 0 ""
+}
+
+# The pile or the screen full of words ends it, each with its own card.
+game_over_now() {
+  shot status
+  game_over_shown_in "$SHOT"
 }
 
 status_is_now() {
@@ -266,19 +272,19 @@ progress_report() {
   make_workdir "$dir"
   {
     echo "$HEADER"
-    echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,12.5,96.0,normal,default,words.txt,E:4 R:2,CAT,"
+    echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,12.5,96.0,normal,default,words.txt,E:4 Space:3 R:2,CAT,"
     echo "a line torn by a crash"
-    echo "2027-01-02T11:30:00+01:00,60.0,30,5,0,30,22.5,90.0,normal,default,words.txt,E:1,,week-3"
+    echo "2027-01-02T11:30:00+01:00,60.0,30,5,0,30,22.5,90.0,gentle,default,words.txt,E:1,,week-3"
   } >"$dir/history.csv"
   (cd "$dir" && "$VORTLE" --progress) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
   expect_eq "--progress status" 0 $?
   expect_eq "--progress says" "Vortle progress in history.csv: 2 games played
 Last 2 games, newest last:
-  2027-01-01 10:00    12.5 WPM   96.0 %  score 10
-  2027-01-02 11:30    22.5 WPM   90.0 %  score 30
+  2027-01-01 10:00    12.5 WPM   96.0 %  score 10  pace normal, no challenge
+  2027-01-02 11:30    22.5 WPM   90.0 %  score 30  pace gentle, challenge \"week-3\"
 Best speed: 22.5 WPM, 2027-01-02 11:30
 Average speed of the last 2 games: 17.5 WPM
-Keys missed most in the last 2: E 5, R 2
+Keys missed most in the last 2: E 5, Space 3, R 2
 Lines skipped: 1" "$(tr -d '\r' <"$CASE_DIR/out")"
   # A file named that is not there is a mistyped name, not a history with no games.
   (cd "$dir" && "$VORTLE" --progress none.csv) >"$CASE_DIR/out" 2>"$CASE_DIR/err"

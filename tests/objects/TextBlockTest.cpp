@@ -251,3 +251,31 @@ TEST(TextBlock, EachCharacterIsOneTileWhateverItsBytes) {
     }
   }
 }
+
+// Two landed words side by side, in the same colour, must not read as one:
+// each landed block leaves the sky showing on both sides, its tiles and its
+// size for landing on unchanged.
+TEST(TextBlock, LandedWordsSideBySideShowAGapBetweenThem) {
+  drawRecord().reset();
+  TextBlock left(fakeTextureTable(), 40, "MOE");
+  TextBlock right(fakeTextureTable(), 40 + 3 * 23, "BUS");
+  right.color = left.color;
+  for (TextBlock* word : {&left, &right}) {
+    word->moving = false;
+    word->draw();
+  }
+  const std::vector<DrawCall>& calls = drawRecord().calls;
+  ASSERT_EQ(calls.size(), 8u);
+  const DrawCall& leftBlock = calls[0];
+  const DrawCall& rightBlock = calls[4];
+  EXPECT_GE(rightBlock.x - (leftBlock.x + leftBlock.w), 2) << "blocks touch";
+  EXPECT_EQ(left.width, 69) << "the landed word's own size is unchanged";
+  EXPECT_EQ(calls[1], (DrawCall{fakeGlyph('M'), 40, 0, 23, 25}));
+
+  // A falling word keeps its whole block.
+  drawRecord().reset();
+  left.moving = true;
+  left.draw();
+  EXPECT_EQ(drawRecord().calls[0].x, 40);
+  EXPECT_EQ(drawRecord().calls[0].w, 69);
+}

@@ -491,6 +491,56 @@ def another_tabs_better_record_is_never_lowered(profile):
     with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=20)(body)
 
 
+def picture_region(rgb, picture_width, x, y, w, h):
+    """A region of a picture picture_width pixels wide, as rows of RGB bytes."""
+    return b"".join(rgb[((row * picture_width) + x) * 3:((row * picture_width) + x + w) * 3]
+                    for row in range(y, y + h))
+
+
+def hidden_tab_pauses_the_game(profile):
+    """Another tab brought to the front hides the game's: a game in play
+    pauses as Left pauses it, says so over the play area, and waits with its
+    words where they were; coming back plays nothing on, only Left does."""
+    away = pagelib.read_picture(os.path.join(REPO, "assets/images/paused_away.tga"), 400, 200)
+    card_inside = picture_region(away, 400, 20, 25, 360, 150)
+    card_area = (80, 225, 360, 150)
+
+    def card_shown(browser):
+        return pagelib.differences(pagelib.region(browser.shot(), *card_area),
+                                   card_inside, TOLERANCE)[1] == 0
+
+    def body(browser, site):
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        playing = browser.shot()
+        wait_until(30, "the first word", lambda: not looks_like(browser.shot(), playing,
+                                                                (30, 0, 440, 40)))
+        check(not card_shown(browser), "the away card shows before the tab was hidden")
+        game_tab = [t["targetId"] for t in
+                    browser.driver.execute_cdp_cmd("Target.getTargets", {})["targetInfos"]
+                    if t["type"] == "page" and t["attached"]][0]
+        other = browser.driver.execute_cdp_cmd("Target.createTarget", {"url": "about:blank"})
+        browser.driver.execute_cdp_cmd("Target.activateTarget", {"targetId": other["targetId"]})
+        wait_until(10, "the game's tab to be hidden",
+                   lambda: browser.js("return document.visibilityState") == "hidden")
+        time.sleep(1)
+        browser.driver.execute_cdp_cmd("Target.activateTarget", {"targetId": game_tab})
+        wait_until(10, "the game's tab to be shown again",
+                   lambda: browser.js("return document.visibilityState") == "visible")
+        wait_until(20, "the card saying the game paused", lambda: card_shown(browser))
+        before = browser.shot()
+        time.sleep(2)
+        check(looks_like(browser.shot(), before, PLAY_AREA),
+              "the words moved while the game was paused")
+        browser.hold_key(Keys.ARROW_LEFT)
+        wait_until(20, "Left to play on", lambda: not card_shown(browser))
+        resumed = browser.shot()
+        wait_until(20, "the words to fall again",
+                   lambda: not looks_like(browser.shot(), resumed, PLAY_AREA))
+        browser.driver.execute_cdp_cmd("Target.closeTarget", {"targetId": other["targetId"]})
+    with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=4)(body)
+
+
 def game_keys_leave_the_page_where_it_was(profile):
     start = reference("start.png")
 
@@ -1479,5 +1529,6 @@ pagelib.run_cases({
     "word_links_the_game_cannot_play_are_said": word_links_the_game_cannot_play_are_said,
     "teacher_page_reports_as_the_desktop_checker": teacher_page_reports_as_the_desktop_checker,
     "teacher_page_link_plays_as_copied": teacher_page_link_plays_as_copied,
+    "hidden_tab_pauses_the_game": hidden_tab_pauses_the_game,
     **{name: page_in_language(*row) for name, row in LANGUAGE_CASES.items()},
 })
