@@ -161,6 +161,8 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/pace_gentle.tga", FileKind::optionalPicture, 260, 18},
     {"images/pace_rising.tga", FileKind::optionalPicture, 260, 18},
     {"images/pace_adaptive.tga", FileKind::optionalPicture, 260, 18},
+    {"images/lit_letter.tga", FileKind::optionalPicture, 23, 25},
+    {"images/wrong_letter.tga", FileKind::optionalPicture, 23, 25},
 }};
 
 namespace {

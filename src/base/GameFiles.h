@@ -195,10 +195,12 @@ enum class GameFileId : std::size_t {
   paceGentleBadge,
   paceRisingBadge,
   paceAdaptiveBadge,
+  // Drawn under typed letters: lit on a falling word, wrong in the input line.
+  litLetter,
+  wrongLetter,
 };
 
-constexpr std::size_t kGameFileCount =
-    static_cast<std::size_t>(GameFileId::paceAdaptiveBadge) + 1;
+constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::wrongLetter) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 

@@ -56,12 +56,15 @@ void TextBlock::draw() {
   width = AABB.w = static_cast<std::int32_t>(std::min(tileWidth * letters, kMaxBlockWidth));
   const std::int32_t top = wholePixels(yPos);
   drawTexturedRect(lookup(textures, color), wholePixels(xPos), top, width, height);
+  const TextureId lit = litLetters > 0 ? findTexture(textures, kLitLetterKey) : 0;
   std::size_t at = 0;
   for (std::int64_t i = 0; i < letters; ++i) {
     // The tile's offset is added to the float position before truncating.
     const std::int32_t tileLeft = wholePixels(static_cast<float>(i * tileWidth) + xPos);
     if (tileLeft >= kLastTileLeft) break;
     const std::size_t length = characterLength(word, at);
+    // Under the letter, so that the letter itself stays as sharp as the rest.
+    if (lit != 0 && i < litLetters) drawTexturedRect(lit, tileLeft, top, tileWidth, tileHeight);
     drawTexturedRect(lookup(textures, glyphKey(word.substr(at, length))), tileLeft, top, tileWidth,
                      tileHeight);
     at += length;

@@ -166,6 +166,7 @@ void Game::updateGame() {
   for (Hit& hit : hits) hit.animate(motionSeconds());
   updateFallingWords();
   checkGameOver();
+  markTypedLetters();
 }
 
 TextureId Game::statusImage() const {

@@ -76,6 +76,9 @@ class Game {
   // challenge's sequence gives its own.
   void spawnWord(const WordPool& pool, std::int32_t x, std::size_t pick);
   void updateFallingWords();
+  // The typed text's marks: the lit letters of the words it starts, and the
+  // input line's wrong part.
+  void markTypedLetters();
   void checkGameOver();
   bool handleNewHighScore();  // false when high.txt cannot be saved
   void keepRecordSavedElsewhere(const RecordOnDisk& onDisk);

@@ -9,10 +9,11 @@ English one. Pictures without words exist once, in images/.
 import pathlib
 
 from . import (cursor, effects, explosion, furniture, icon, interface_text, languages, menu,
-               music, pace, pages, progress, scorebar, screens, sky, tga, tiles, words)
+               music, pace, pages, progress, scorebar, screens, sky, tga, tiles, typing_marks,
+               words)
 
 # Makers of the pictures that look alike in every language.
-IMAGE_MAKERS = [tiles, explosion, cursor, sky, furniture, menu, scorebar, progress]
+IMAGE_MAKERS = [tiles, explosion, cursor, sky, furniture, menu, scorebar, progress, typing_marks]
 # Makers of the pictures that hold words: word_pictures(language).
 WORD_MAKERS = [menu, pages, screens, scorebar, progress, pace]
 
