@@ -7,6 +7,9 @@
 
 const char* const kHistoryHeader =
     "ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,"
+    "word_list,missed_keys,missed_words,seed,typing_wpm";
+const char* const kHistoryHeaderBeforeTypingSpeed =
+    "ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,"
     "word_list,missed_keys,missed_words,seed";
 const char* const kHistoryHeaderBeforeSeed =
     "ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,"
@@ -17,7 +20,8 @@ bool operator==(const GameSummary& a, const GameSummary& b) {
          a.wordsTyped == b.wordsTyped && a.wordsLanded == b.wordsLanded &&
          a.characters == b.characters && a.wpm == b.wpm && a.accuracy == b.accuracy &&
          a.pace == b.pace && a.category == b.category && a.wordList == b.wordList &&
-         a.missedKeys == b.missedKeys && a.missedWords == b.missedWords && a.seed == b.seed;
+         a.missedKeys == b.missedKeys && a.missedWords == b.missedWords && a.seed == b.seed &&
+         a.typingWpm == b.typingWpm;
 }
 
 bool operator!=(const GameSummary& a, const GameSummary& b) {
@@ -42,13 +46,15 @@ enum Column : std::size_t {
   kMissedKeys,
   kMissedWords,
   kSeed,
+  kTypingWpm,
   kColumnCount
 };
 constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
-    "ended",    "seconds",   "score",       "words_typed",  "words_landed",
-    "characters", "wpm",     "accuracy",    "pace",         "category",
-    "word_list", "missed_keys", "missed_words", "seed"};
-// A history written before the seed column reads as games with no seed.
+    "ended",      "seconds",     "score",        "words_typed", "words_landed",
+    "characters", "wpm",         "accuracy",     "pace",        "category",
+    "word_list",  "missed_keys", "missed_words", "seed",        "typing_wpm"};
+// A history written before the seed column reads as games with no seed, one
+// before the typing speed's as games without one (0, as an empty field).
 constexpr std::size_t kFirstOptionalColumn = kSeed;
 constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
 
@@ -371,6 +377,8 @@ bool readGame(std::string_view line, const Layout& layout, GameSummary& game) {
          readInteger(values[kCharacters], 0, kInt64Max, game.characters) &&
          readTenths(values[kWpm], kMaxWpmTenths, game.wpm) &&
          readTenths(values[kAccuracy], kMaxAccuracyTenths, game.accuracy) &&
+         (values[kTypingWpm].empty() ||
+          readTenths(values[kTypingWpm], kMaxWpmTenths, game.typingWpm)) &&
          readMissedKeys(values[kMissedKeys], game.missedKeys);
 }
 
@@ -409,6 +417,15 @@ bool nextHeader(LineCursor& lines, std::string_view& header) {
 }  // namespace
 
 std::string historyLine(const GameSummary& game) {
+  std::string line = historyLineBeforeTypingSpeed(game);
+  line.pop_back();
+  line += ',';
+  line += tenthsText(game.typingWpm, kMaxWpmTenths);
+  line += '\n';
+  return line;
+}
+
+std::string historyLineBeforeTypingSpeed(const GameSummary& game) {
   std::string line = historyLineBeforeSeed(game);
   line.pop_back();
   line += ',';

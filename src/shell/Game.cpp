@@ -108,6 +108,7 @@ int Game::run() {
 bool Game::runFrame() {
   measureFrameTime();
   sounds.playSelectIfRequested(gameState);
+  input->clockMs = currentTicks;
   input->pollInput();
   applyTypedKeys();
   handleGameKeys();

@@ -63,7 +63,8 @@ class Game {
   // Appends characters to typedText while it is shorter than kMaxTypedLength characters.
   void appendTyped(const std::string& characters);
   // A character key's characters into typedText, counted as one keystroke.
-  void typeCharacterKey(const std::string& characters);
+  // pressedAt: the game's clock (ms) when its key went down.
+  void typeCharacterKey(const std::string& characters, std::uint32_t pressedAt);
   void handleGameKeys();
   // A steering key (Left, Right, Escape) is held now or went down this frame:
   // a tap that a long frame swallowed whole still steers.

@@ -38,6 +38,7 @@ GameSummary Game::gameSummary() const {
   game.missedKeys = playStats.missedKeysMostFirst();
   game.missedWords = playStats.missedWords;
   game.seed = challenge.seed.value_or(std::string());
+  game.typingWpm = playStats.typingWordsPerMinute();
   return game;
 }
 
