@@ -163,6 +163,12 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/pace_adaptive.tga", FileKind::optionalPicture, 260, 18},
     {"images/lit_letter.tga", FileKind::optionalPicture, 23, 25},
     {"images/wrong_letter.tga", FileKind::optionalPicture, 23, 25},
+    {"images/progress_mark_95.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_mark_85.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_mark_70.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_mark_low.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_typing_mark.tga", FileKind::optionalPicture, 14, 5},
+    {"images/progress_key_space.tga", FileKind::optionalPicture, 44, 25},
 }};
 
 namespace {

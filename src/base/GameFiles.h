@@ -198,9 +198,17 @@ enum class GameFileId : std::size_t {
   // Drawn under typed letters: lit on a falling word, wrong in the input line.
   litLetter,
   wrongLetter,
+  // The progress page's chart: each accuracy band's mark under its bars, by
+  // band as progressBarBest..Low, and the typing speed's mark; a missed Space.
+  progressMarkBest,
+  progressMarkGood,
+  progressMarkFair,
+  progressMarkLow,
+  progressTypingMark,
+  progressSpaceKey,
 };
 
-constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::wrongLetter) + 1;
+constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::progressSpaceKey) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 
