@@ -52,6 +52,7 @@ small_number_shown() {
 
 a_hundred_words_a_minute() {
   local dir=$CASE_DIR/game words=0 line fields typing shown
+  calibrate_digits
   make_workdir "$dir"
   write_words "$dir" "$WORD"
   start_game "$dir"
