@@ -169,6 +169,8 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/progress_mark_low.tga", FileKind::optionalPicture, 12, 9},
     {"images/progress_typing_mark.tga", FileKind::optionalPicture, 14, 5},
     {"images/progress_key_space.tga", FileKind::optionalPicture, 44, 25},
+    {"images/options_choices.tga", FileKind::optionalPicture, 480, 140},
+    {"images/radio_dot.tga", FileKind::optionalPicture, 20, 15},
 }};
 
 namespace {

@@ -206,9 +206,13 @@ enum class GameFileId : std::size_t {
   progressMarkLow,
   progressTypingMark,
   progressSpaceKey,
+  // The Options panel's pace and language card, and the dot of a chosen
+  // round box (the categories' too).
+  optionsChoices,
+  radioDot,
 };
 
-constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::progressSpaceKey) + 1;
+constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::radioDot) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 

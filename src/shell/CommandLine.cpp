@@ -158,6 +158,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       line.pace = *pace;
+      line.paceNamed = true;
     } else if (isOption(arg, kLang, valueInline, value)) {
       if (languageChosen) {
         line.refusal = "--lang is given twice";

@@ -90,6 +90,7 @@ int Game::startUp() {
   panel.emplace(*input, gameState);
   progressPage.emplace(textureTable);
   paceBadge.emplace(paceBadgePicture(pace.kind));
+  choices.emplace(*input, gameState, paceIndex(pace.kind), static_cast<std::size_t>(language));
 
   spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);
@@ -115,6 +116,8 @@ bool Game::runFrame() {
   if (steeringKeyDown(kScancodeEscape)) quitRequested = true;
   sounds.system.update();
   panel->handleClicks();
+  choices->handleClicks();
+  takeChoices();
   if (!paused) updateGame();
   if (gameOver && !handleNewHighScore()) {
     finishCountedGame();
@@ -202,6 +205,8 @@ void Game::drawScene() {
   if (!progressPage->open) {
     for (Hit& hit : hits) hit.draw();
   }
+  // With the Options panel, over the foot of the play area.
+  choices->draw();
   // Over everything in the play area, the overlays included.
   progressPage->draw();
 }

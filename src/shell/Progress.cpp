@@ -9,6 +9,8 @@
 
 void Game::startCountedGame() {
   finishCountedGame();
+  if (nextGamePace) switchPace(*nextGamePace);
+  nextGamePace.reset();
   playStats.start();
   challenge.startGame();
 }

@@ -36,6 +36,7 @@
 #include "platform/gl/SdlHost.h"
 #include "shell/CommandLine.h"
 #include "shell/Game.h"
+#include "shell/PlayerSettings.h"
 #include "shell/ProgressReport.h"
 #include "shell/SoundCues.h"
 
@@ -245,7 +246,7 @@ int main(int argc, char** argv) {
   // The game's own messages too, as on Linux, when started from a console.
   attachParentConsole();
   // The game's pictures speak the language asked for, else the system's.
-  const Language language = line.language.value_or(systemLanguage());
+  Language language = line.language.value_or(systemLanguage());
   readPicturesInLanguage(pictureFolder(language));
   if (line.action == CommandLine::Action::play || line.action == CommandLine::Action::checkWords ||
       line.action == CommandLine::Action::progress) {
@@ -257,6 +258,16 @@ int main(int argc, char** argv) {
     if (!problem.empty()) {
       std::cerr << "vortle: " << problem << '\n';
       return kFailureStatus;
+    }
+  }
+  // The pace and language chosen in Options at an earlier start, in the
+  // player's folder; --pace and --lang win for this run.
+  PlayerSettings settings;
+  if (line.action == CommandLine::Action::play) {
+    settings = loadPlayerSettings(kSettingsFileName);
+    if (!line.language && settings.language && *settings.language != language) {
+      language = *settings.language;
+      readPicturesInLanguage(pictureFolder(language));
     }
   }
   switch (line.action) {
@@ -293,7 +304,9 @@ int main(int argc, char** argv) {
 
   Game game(host, sounds);
   game.wordFile = line.playWordsFile;
-  game.pace.kind = line.pace;
+  game.pace.kind = line.paceNamed ? line.pace : settings.pace.value_or(line.pace);
+  game.language = language;
+  game.settings = settings;
   game.challenge.seed = line.seed;
   int status = game.startUp();
   if (status == 0) status = game.run();
