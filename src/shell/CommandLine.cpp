@@ -240,24 +240,27 @@ std::string helpText() {
          "  --pace PACE           how the words come: normal (as always), gentle (slow\n"
          "                        and steady, for beginners), rising (faster and more\n"
          "                        often as the game goes on) or adaptive (a little above\n"
-         "                        your own speed, starting from your recent games)\n"
+         "                        your own speed, starting from your recent games);\n"
+         "                        wins for this run over the pace chosen in Options\n"
          "  --seed TEXT           a challenge: everyone who plays with the same TEXT,\n"
          "                        word list and pace gets the same words at the same\n"
          "                        places and colours, game after game; each game's\n"
          "                        line in history.csv names it\n"
          "  --lang LANG           the language of the game's pictures: en, fr, de or es\n"
-         "                        (without it, the system's own language)\n"
+         "                        (without it, the one chosen in Options, else the\n"
+         "                        system's own language)\n"
          "  --check-words [FILE]  check a word list (words.txt when no FILE is given)\n"
          "                        and report, by line, whatever would surprise a player;\n"
          "                        exit status 0 when it plays as intended, 1 otherwise\n"
          "  --progress [FILE]     report the player's progress from history.csv (or FILE):\n"
-         "                        games played, the last ten, best speed, the trend and\n"
-         "                        the keys missed most; no window opens\n"
+         "                        games played, the last ten, best speed, typing speed,\n"
+         "                        the trend and the keys missed most; no window opens\n"
          "  --help, -h            show this help and stop\n"
          "  --version             show the version and stop\n"
          "\n"
          "Keys: Left starts, pauses and resumes; Right starts a new game; Escape quits;\n"
-         "Tab shows your progress.\n";
+         "Tab shows your progress. The pace and language chosen in Options are kept\n"
+         "in settings.txt, beside high.txt, for the next start.\n";
 }
 
 std::string usageLine(const CommandLine& refused) {

@@ -95,6 +95,12 @@ TEXT = {
               "en la línea de abajo y la palabra explota cuando coinciden. {backspace} borra "
               "una letra, {return} vacía la línea.",
     },
+    "help.marks": {
+        "en": "Letters you got right light up on the word; a wrong one shows red.",
+        "fr": "Tes bonnes lettres s'allument sur le mot ; une fausse est rouge.",
+        "de": "Richtige Buchstaben leuchten auf dem Wort, ein falscher wird rot.",
+        "es": "Las letras bien escritas se iluminan; una equivocada sale roja.",
+    },
     "help.keys_heading": {"en": "Keys", "fr": "Touches", "de": "Tasten", "es": "Teclas"},
     "help.key_left": {"en": "start, pause, resume", "fr": "jouer, pause, reprise",
                       "de": "Start, Pause, weiter", "es": "jugar, pausa, seguir"},
