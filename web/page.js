@@ -210,6 +210,14 @@ Module.vortlePage = (function () {
         Module.clearMessages();
       }, {once: true});
     },
+    // A pace or language chosen in the game's Options, remembered as the
+    // bar's choices are: the pace for the next game here and the next visit,
+    // the language from the next visit.
+    rememberChoice: function (name, value) {
+      try {
+        localStorage.setItem(name === 'pace' ? 'vortle-pace' : 'vortle-language', value);
+      } catch (error) {}
+    },
     keepSavedFiles: function () {
       if (storageRefused) return;
       oneTabAtATime(function (release) {

@@ -33,6 +33,7 @@ void Game::takeChoices() {
   if (choices->languageChanged) settings.language = static_cast<Language>(choices->language);
   choices->paceChanged = false;
   choices->languageChanged = false;
+  choicesTaken += 1;
   savePlayerSettings(settingsPath, settings);
 }
 

@@ -153,6 +153,7 @@ class Game {
   PlayerSettings settings;
   std::string settingsPath = kSettingsFileName;
   std::optional<PaceKind> nextGamePace;  // chosen in Options during this game
+  std::int32_t choicesTaken = 0;         // choices made in Options this run
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
   Pace pace;                   // how fast words fall and how often they come

@@ -84,6 +84,7 @@ struct BrowserGame {
   std::optional<Game> game;
   std::string keptHighScore;  // the save last written to the browser's storage
   std::int32_t keptGames = 0;  // games of history.csv written to the browser's storage
+  std::int32_t keptChoices = 0;  // choices made in Options, told to the page
   std::string listName;        // the list the address asked for, played as words.txt
   PaceKind pace = PaceKind::normal;
   std::optional<std::string> seed;  // the address's challenge
@@ -142,6 +143,14 @@ void browserFrame(void* context) {
     page.keptHighScore = page.game->lastSavedHighScore;
     page.keptGames = page.game->history.gamesSaved;
   }
+  // The page keeps the choices made in Options with its bar's, in its own
+  // storage: settings.txt in the page's folder is not read at its start.
+  if (page.game->choicesTaken != page.keptChoices) {
+    const PlayerSettings& chosen = page.game->settings;
+    if (chosen.pace) rememberPageChoice("pace", paceName(*chosen.pace));
+    if (chosen.language) rememberPageChoice("language", languageCode(*chosen.language));
+    page.keptChoices = page.game->choicesTaken;
+  }
   tellPageOfChallenge(page);
   if (goOn) return;
   emscripten_cancel_main_loop();
@@ -159,6 +168,7 @@ void startInBrowser(void* context) {
   page.game.emplace(page.host, page.sounds);
   page.game->history.wordListName = page.listName;
   page.game->pace.kind = page.pace;
+  page.game->language = languageOfLocale(pageLanguage());
   page.game->challenge.seed = page.seed;
   readPicturesWhenFirstDrawn(true);
   if (const int status = page.game->startUp()) {
