@@ -1138,7 +1138,7 @@ def a_challenge_game_over_gives_a_line_to_hand_in(profile):
         check(pasted == line, "the clipboard holds %r" % pasted)
         history = wait_until(20, "the history kept", lambda: browser.stored_file("history.csv"))
         rows = history.strip().split("\n")
-        check(rows[0].endswith(",seed") and rows[-1].endswith(",week-3"),
+        check(rows[0].endswith(",seed,typing_wpm") and rows[-1].split(",")[-2] == "week-3",
               "the history does not name the challenge: %r" % history)
         browser.hold_key(Keys.ARROW_RIGHT)
         wait_until(20, "the line to go with the next game",
