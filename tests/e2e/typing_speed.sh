@@ -63,7 +63,9 @@ a_hundred_words_a_minute() {
     wait_until 20 "word $((words + 1)) to fall" word_to_type
     xdotool key --delay "$KEY_DELAY_MS" s k a t e b o a r d
     words=$((words + 1))
-    sleep 1
+    # Past the word's explosion (1.5 s), which the next look would take for
+    # a word: keys typed ahead of a word are no typing of it.
+    sleep 2.5
   done
   wait_until 10 "the last word to score" score_bar_matches "^40 0 [0-9]+ 4$"
   xdotool key Tab
@@ -79,6 +81,7 @@ a_hundred_words_a_minute() {
   typing=${fields[14]}
   awk -v t="$typing" 'BEGIN {exit !(t >= 90 && t <= 110)}' ||
     fail "a 100 WPM typist's typing speed in history.csv: $typing"
+  expect_eq "accuracy: every key typed into a falling word" 100.0 "${fields[7]}"
   awk -v w="${fields[6]}" 'BEGIN {exit !(w < 60)}' ||
     fail "the speed over the play time, ${fields[6]}, should be well under the typing speed"
   # The page shows the game in play as its line has it: one decimal, none from 100.
