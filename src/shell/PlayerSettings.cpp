@@ -1,6 +1,7 @@
 // settings.txt's choices as the game's own values.
 #include "shell/PlayerSettings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
