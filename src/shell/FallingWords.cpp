@@ -54,7 +54,10 @@ void Game::updateFallingWords() {
 void Game::markTypedLetters() {
   // From the text the line shows this frame, so the line and the words agree.
   const std::string& shown = inputLine->text;
-  const std::size_t wrong = wrongPartStart(shown, fallingWords);
+  // A text a word took this frame (its explosion, or VORTLE's) was right to
+  // its end, though no falling word starts with it any more.
+  const bool taken = typedText.empty() && !shown.empty();
+  const std::size_t wrong = taken ? std::string::npos : wrongPartStart(shown, fallingWords);
   inputLine->wrongFrom = wrong == std::string::npos ? InputLine::kAllRight : wrong;
   for (TextBlock& word : fallingWords) {
     word.litLetters = static_cast<std::int64_t>(litLetterCount(shown, word));

@@ -103,6 +103,22 @@ TEST_F(GameTest, TypedKeysLightTheFallingWordAndMarkTheWrongPartOfTheLine) {
   EXPECT_EQ(game().fallingWords[0].litLetters, 0);
 }
 
+// The frame in which a typed word explodes still shows its text in the line:
+// right to its end, never marked wrong for the word being gone.
+TEST_F(GameTest, AWordTypedWholeIsNeverMarkedWrong) {
+  startPlaying();
+  game().fallingWords.clear();
+  h.addWord("LAMP", 40, 100);
+  h.type("lam");
+  pushKeyRelease('p');
+  h.frame();
+  ASSERT_EQ(game().gameState.correctCount, 1) << "LAMP was typed away in this frame";
+  EXPECT_EQ(game().inputLine->text, "LAMP") << "the line shows the word for this frame";
+  EXPECT_EQ(game().inputLine->wrongFrom, InputLine::kAllRight);
+  h.type("vortle");
+  EXPECT_EQ(game().inputLine->wrongFrom, InputLine::kAllRight) << "VORTLE with nothing falling";
+}
+
 TEST_F(GameTest, WhilePausedTheMarksHoldWithTheLine) {
   startPlaying();
   game().fallingWords.clear();
