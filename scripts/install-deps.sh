@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Vortle need on Debian 12.
-#   scripts/install-deps.sh [all|build|web|browser|windows]
+#   scripts/install-deps.sh [all|build|web|browser|windows|assets]
 # all (the default) is everything the tests need; build is only what building
 # and playing the game needs (scripts/play.sh); web and windows are what
 # scripts/build-web.sh and scripts/build-windows.sh need; browser is the
-# driven browser the web page's tests and benchmark run it in.
+# driven browser the web page's tests and benchmark run it in; assets is what
+# tools/generate_assets.py draws the pictures and sounds with.
 # Installs only what is missing, so it is quick on a machine that has it all.
 set -euo pipefail
 
@@ -51,6 +52,9 @@ windows_packages=(
   nsis googletest
 )
 
+# The asset generator: pictures, fonts and the music's encoder.
+assets_packages=(python3-pil python3-numpy fonts-dejavu-core lame)
+
 apt_options=()
 case "${1:-all}" in
   all) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
@@ -58,7 +62,8 @@ case "${1:-all}" in
   web) packages=("${web_packages[@]}") apt_options=(--no-install-recommends) ;;
   browser) packages=("${browser_packages[@]}") ;;
   windows) packages=("${windows_packages[@]}") ;;
-  *) echo "usage: install-deps.sh [all|build|web|browser|windows]" >&2; exit 2 ;;
+  assets) packages=("${assets_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [all|build|web|browser|windows|assets]" >&2; exit 2 ;;
 esac
 
 missing=()

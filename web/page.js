@@ -479,6 +479,14 @@ Module.vortlePage = (function () {
         Module.clearMessages();
       }, {once: true});
     },
+    // A pace or language chosen in the game's Options, remembered as the
+    // bar's choices are: the pace for the next game here and the next visit,
+    // the language from the next visit.
+    rememberChoice: function (name, value) {
+      try {
+        localStorage.setItem(name === 'pace' ? 'vortle-pace' : 'vortle-language', value);
+      } catch (error) {}
+    },
     // After each game: what the storage holds now is read again under the
     // tabs' lock, and this tab's record and new games are added to it, so
     // that two tabs never lose each other's games or record. Every way

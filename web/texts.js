@@ -23,6 +23,8 @@ var vortleTexts = (function () {
   var table = {
     en: {
       keys: '{left} starts and pauses, {right} starts anew, {esc} stops, {tab} shows your progress.',
+      language: 'Language',
+      languageTitle: 'The language of the game and of this page, from the next start',
       pace: 'Pace',
       paceTitle: 'How the words come: gentle for beginners, rising gets faster, adaptive keeps up with you',
       paceNormal: 'normal',
@@ -90,6 +92,8 @@ var vortleTexts = (function () {
     },
     fr: {
       keys: '{left} commence et met en pause, {right} recommence, {esc} arrête, {tab} montre tes progrès.',
+      language: 'Langue',
+      languageTitle: 'La langue du jeu et de cette page, au prochain lancement',
       pace: 'Rythme',
       paceTitle: 'Comment tombent les mots : doux pour débuter, croissant de plus en plus vite, adapté suit ton rythme',
       paceNormal: 'normal',
@@ -157,6 +161,8 @@ var vortleTexts = (function () {
     },
     de: {
       keys: '{left} startet und pausiert, {right} beginnt neu, {esc} beendet, {tab} zeigt deinen Fortschritt.',
+      language: 'Sprache',
+      languageTitle: 'Die Sprache des Spiels und dieser Seite, ab dem nächsten Start',
       pace: 'Tempo',
       paceTitle: 'Wie die Wörter kommen: sanft für den Anfang, steigend wird immer schneller, angepasst hält mit dir Schritt',
       paceNormal: 'normal',
@@ -224,6 +230,8 @@ var vortleTexts = (function () {
     },
     es: {
       keys: '{left} empieza y pausa, {right} vuelve a empezar, {esc} sale, {tab} muestra tu progreso.',
+      language: 'Idioma',
+      languageTitle: 'El idioma del juego y de esta página, desde el próximo inicio',
       pace: 'Ritmo',
       paceTitle: 'Cómo caen las palabras: suave para empezar, creciente cada vez más rápido, adaptado va a tu ritmo',
       paceNormal: 'normal',
@@ -298,12 +306,18 @@ var vortleTexts = (function () {
     return table.hasOwnProperty(code) ? code : null;
   }
 
-  // The address's ?lang= when the game speaks it, else the first of the
+  // The address's ?lang= when the game speaks it, else the one chosen last
+  // on this page (its bar, or the game's Options), else the first of the
   // browser's languages that it speaks, else English.
   function language() {
     var asked = typeof URLSearchParams === 'function' ?
         spoken(new URLSearchParams(location.search).get('lang')) : null;
     if (asked) return asked;
+    var kept = null;
+    try {
+      kept = spoken(localStorage.getItem('vortle-language'));
+    } catch (error) {}
+    if (kept) return kept;
     var preferred = navigator.languages || [navigator.language];
     for (var i = 0; i < preferred.length; ++i) {
       if (spoken(preferred[i])) return spoken(preferred[i]);

@@ -188,6 +188,16 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/paused_away.tga", FileKind::optionalPicture, 400, 200},
     {"images/challenge_wide.tga", FileKind::optionalPicture, 260, 18},
     {"images/challenge_narrow.tga", FileKind::optionalPicture, 130, 18},
+    {"images/lit_letter.tga", FileKind::optionalPicture, 23, 25},
+    {"images/wrong_letter.tga", FileKind::optionalPicture, 23, 25},
+    {"images/progress_mark_95.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_mark_85.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_mark_70.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_mark_low.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_typing_mark.tga", FileKind::optionalPicture, 14, 5},
+    {"images/progress_key_space.tga", FileKind::optionalPicture, 44, 25},
+    {"images/options_choices.tga", FileKind::optionalPicture, 480, 140},
+    {"images/radio_dot.tga", FileKind::optionalPicture, 20, 15},
 }};
 
 namespace {

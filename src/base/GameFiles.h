@@ -225,10 +225,24 @@ enum class GameFileId : std::size_t {
   pausedAwayImage,
   challengeWideCard,
   challengeNarrowCard,
+  // Drawn under typed letters: lit on a falling word, wrong in the input line.
+  litLetter,
+  wrongLetter,
+  // The progress page's chart: each accuracy band's mark under its bars, by
+  // band as progressBarBest..Low, and the typing speed's mark; a missed Space.
+  progressMarkBest,
+  progressMarkGood,
+  progressMarkFair,
+  progressMarkLow,
+  progressTypingMark,
+  progressSpaceKey,
+  // The Options panel's pace and language card, and the dot of a chosen
+  // round box (the categories' too).
+  optionsChoices,
+  radioDot,
 };
 
-constexpr std::size_t kGameFileCount =
-    static_cast<std::size_t>(GameFileId::challengeNarrowCard) + 1;
+constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::radioDot) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 

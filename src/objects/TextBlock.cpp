@@ -61,12 +61,15 @@ void TextBlock::draw() {
   const std::int32_t top = wholePixels(yPos);
   const std::int32_t gap = moving ? 0 : std::min(kLandedSideGap, width / 2);
   drawTexturedRect(lookup(textures, color), wholePixels(xPos) + gap, top, width - 2 * gap, height);
+  const TextureId lit = litLetters > 0 ? findTexture(textures, kLitLetterKey) : 0;
   std::size_t at = 0;
   for (std::int64_t i = 0; i < letters; ++i) {
     // The tile's offset is added to the float position before truncating.
     const std::int32_t tileLeft = wholePixels(static_cast<float>(i * tileWidth) + xPos);
     if (tileLeft >= kLastTileLeft) break;
     const std::size_t length = characterLength(word, at);
+    // Under the letter, so that the letter itself stays as sharp as the rest.
+    if (lit != 0 && i < litLetters) drawTexturedRect(lit, tileLeft, top, tileWidth, tileHeight);
     drawTexturedRect(lookup(textures, glyphKey(word.substr(at, length))), tileLeft, top, tileWidth,
                      tileHeight);
     at += length;

@@ -94,6 +94,7 @@ void InputSnapshot::pollInput() {
   // not split them.
   const SDL_Keymod mods = SDL_GetModState();
   const bool shiftHeld = (mods & (KMOD_LSHIFT | KMOD_RSHIFT)) != 0;
+  pressOrder_.clockMs = clockMs;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_KEYUP) {

@@ -22,6 +22,9 @@ class InputSnapshot {
 
   // Drains SDL's event queue; called once a frame before anything reads input.
   void pollInput();
+  // The game's clock (ms) for this frame's poll, set before it: the time of
+  // the key presses it sees.
+  std::uint32_t clockMs = 0;
   // Forgets this frame's key presses, releases and click; the rest persists.
   void clearFrameInput();
   // The key with this scancode went down this frame, whether or not it is

@@ -101,6 +101,7 @@ int Game::startUp() {
   showKeyboard(keyboardGuide.shown);
   challengeStrip.emplace(challenge.seed.value_or(std::string()), paceBadge->texture != 0,
                          textureTable);
+  choices.emplace(*input, gameState, paceIndex(pace.kind), static_cast<std::size_t>(language));
 
   spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);
@@ -119,12 +120,15 @@ int Game::run() {
 bool Game::runFrame() {
   measureFrameTime();
   sounds.playSelectIfRequested(gameState);
+  input->clockMs = currentTicks;
   input->pollInput();
   applyTypedKeys();
   handleGameKeys();
   if (steeringKeyDown(kScancodeEscape)) quitRequested = true;
   sounds.system.update();
   panel->handleClicks();
+  choices->handleClicks();
+  takeChoices();
   if (!paused) updateGame();
   // After game over the typing is initials, not a word: nothing to light.
   static const std::vector<TextBlock> kNoWords;
@@ -182,6 +186,7 @@ void Game::updateGame() {
   for (Hit& hit : hits) hit.animate(motionSeconds());
   updateFallingWords();
   checkGameOver();
+  markTypedLetters();
 }
 
 TextureId Game::statusImage() const {
@@ -221,6 +226,8 @@ void Game::drawScene() {
   if (!progressPage->open) {
     for (Hit& hit : hits) hit.draw();
   }
+  // With the Options panel, over the foot of the play area.
+  choices->draw();
   // Over everything in the play area, the overlays included.
   progressPage->draw();
   drawKeyboard();

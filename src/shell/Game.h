@@ -8,6 +8,7 @@
 
 #include "base/GameState.h"
 #include "base/Host.h"
+#include "data/SettingsFile.h"
 #include "data/WordList.h"
 #include "objects/Animation.h"
 #include "objects/Hit.h"
@@ -21,11 +22,13 @@
 #include "shell/KeyboardGuide.h"
 #include "shell/Pace.h"
 #include "shell/PlayStats.h"
+#include "shell/PlayerSettings.h"
 #include "shell/ProgressHistory.h"
 #include "shell/ScoreTally.h"
 #include "shell/SoundCues.h"
 #include "shell/SpawnTimer.h"
 #include "ui/ChallengeStrip.h"
+#include "ui/ChoicePanel.h"
 #include "ui/MenuPanel.h"
 #include "ui/OnScreenKeyboard.h"
 #include "ui/PaceBadge.h"
@@ -41,6 +44,9 @@ constexpr std::size_t kMaxTypedLength = 32;
 // a word hundreds of pixels at once, below the window or through the pile;
 // 10 px a step is well under a word's 25 px height.
 constexpr float kLongestMotionSeconds = 0.1f;
+
+// Where the Options card shows the pace: 0 gentle, 1 normal, 2 rising, 3 adaptive.
+std::size_t paceIndex(PaceKind kind);
 
 // The picture of the badge that names the pace; none for normal.
 std::optional<GameFileId> paceBadgePicture(PaceKind kind);
@@ -66,7 +72,8 @@ class Game {
   // Appends characters to typedText while it is shorter than kMaxTypedLength characters.
   void appendTyped(const std::string& characters);
   // A character key's characters into typedText, counted as one keystroke.
-  void typeCharacterKey(const std::string& characters);
+  // pressedAt: the game's clock (ms) when its key went down.
+  void typeCharacterKey(const std::string& characters, std::uint32_t pressedAt);
   void handleGameKeys();
   // A steering key (Left, Right, Escape) is held now or went down this frame:
   // a tap that a long frame swallowed whole still steers.
@@ -79,6 +86,14 @@ class Game {
   // challenge's sequence gives its own.
   void spawnWord(const WordPool& pool, std::int32_t x, std::size_t pick);
   void updateFallingWords();
+  // A pace or language chosen in Options: remembered in settings.txt; the
+  // pace plays from the next game, the language from the next start.
+  void takeChoices();
+  // The game about to start plays at this pace.
+  void switchPace(PaceKind kind);
+  // The typed text's marks: the lit letters of the words it starts, and the
+  // input line's wrong part.
+  void markTypedLetters();
   void checkGameOver();
   bool handleNewHighScore();  // false when high.txt cannot be saved
   void keepRecordSavedElsewhere(const RecordOnDisk& onDisk);
@@ -149,6 +164,14 @@ class Game {
   KeyboardGuide keyboardGuide;  // shown or not, its layout, the key lit
   std::optional<OnScreenKeyboard> keyboard;
   std::optional<ChallengeStrip> challengeStrip;  // the --seed challenge's name, beside the pace
+  std::optional<ChoicePanel> choices;
+  // The language the pictures were read in, and the choices remembered in
+  // the player's folder (settingsPath), as start-up found them.
+  Language language = Language::english;
+  PlayerSettings settings;
+  std::string settingsPath = kSettingsFileName;
+  std::optional<PaceKind> nextGamePace;  // chosen in Options during this game
+  std::int32_t choicesTaken = 0;         // choices made in Options this run
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
   Pace pace;                   // how fast words fall and how often they come

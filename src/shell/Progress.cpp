@@ -9,6 +9,8 @@
 
 void Game::startCountedGame() {
   finishCountedGame();
+  if (nextGamePace) switchPace(*nextGamePace);
+  nextGamePace.reset();
   playStats.start();
   challenge.startGame();
 }
@@ -38,6 +40,7 @@ GameSummary Game::gameSummary() const {
   game.missedKeys = playStats.missedKeysMostFirst();
   game.missedWords = playStats.missedWords;
   game.seed = challenge.seed.value_or(std::string());
+  game.typingWpm = playStats.typingWordsPerMinute();
   return game;
 }
 

@@ -82,6 +82,20 @@ void addBestSpeed(std::ostringstream& out, const std::vector<GameSummary>& games
       << escapedForTerminal(shownDate(best->ended)) << "\n";
 }
 
+// Timed by the keys within each word alone, so a fast typist who waits for
+// words is not told they are slow.
+void addTypingSpeed(std::ostringstream& out, const std::vector<GameSummary>& games) {
+  double best = 0.0;
+  for (const GameSummary& game : games) best = std::max(best, game.typingWpm);
+  out << "Typing speed, timing only the keys of each word: ";
+  if (best <= 0.0) {
+    out << "none yet\n";
+    return;
+  }
+  out << "latest game " << oneDecimal(games.back().typingWpm) << " WPM, best " << oneDecimal(best)
+      << " WPM\n";
+}
+
 void addTrend(std::ostringstream& out, const std::vector<GameSummary>& games) {
   const std::size_t n = games.size();
   const std::size_t lastFrom = firstOfLast(games, kStretch);
@@ -122,6 +136,7 @@ std::string progressReport(const HistoryReading& history, const std::string& sho
   } else {
     addLastGames(out, games);
     addBestSpeed(out, games);
+    addTypingSpeed(out, games);
     addTrend(out, games);
     addMissedKeys(out, games);
   }

@@ -55,11 +55,17 @@ def rgba(path):
     return np.asarray(Image.open(path).convert("RGBA"), dtype=np.float64)
 
 
+# Drawn under a letter's tile (a lit letter, a wrong one), so what stands
+# behind the letter there is the mark over the block.
+MARKS = ("lit_letter.tga", "wrong_letter.tga")
+
+
 def glyph_files(images):
     """Every letter, digit and symbol tile: a TGA of tile size that is not a block."""
     out = []
     for name in sorted(os.listdir(images)):
-        if not name.endswith(".tga") or name.endswith("_block.tga") or name == "space.tga":
+        if (not name.endswith(".tga") or name.endswith("_block.tga") or name == "space.tga"
+                or name in MARKS):
             continue
         path = os.path.join(images, name)
         with Image.open(path) as im:
@@ -71,7 +77,13 @@ def glyph_files(images):
 def tile_failures(images):
     """(tile, block, simulation, ratio) where a letter falls below 4.5:1."""
     failures = []
-    blocks = {b: rgba(os.path.join(images, b + "_block.tga"))[:, :, :3] for b in BLOCKS}
+    blocks = {b: rgba(os.path.join(images, b + "_block.tga"))[:, :, :3].astype(float)
+              for b in BLOCKS}
+    # A block is stretched along its word, so behind a letter's face stands
+    # any pixel of the block's rows the face covers; a mark is the tile's own
+    # size, so behind the face stands the mark's pixel there, over those rows.
+    marks = {m: rgba(os.path.join(images, m)).astype(float)
+             for m in MARKS if os.path.exists(os.path.join(images, m))}
     glyphs = glyph_files(images)
     if len(glyphs) < 36:
         failures.append(("only %d glyph tiles found" % len(glyphs), "", "", 0.0))
@@ -83,11 +95,17 @@ def tile_failures(images):
         if not face.any():
             failures.append((os.path.basename(path), "", "no letter face", 0.0))
             continue
-        # What is behind the letter: the block rows its face covers.
-        rows = np.where(face.any(axis=1))[0]
+        letter = tile[face][:, :3]
+        face_rows = np.where(face)[0]
+        backgrounds = {}
         for name, block in blocks.items():
-            behind = block[rows].reshape(-1, 3)
-            letter = tile[face][:, :3]
+            backgrounds[name] = block[np.unique(face_rows)].reshape(-1, 3)
+            for mark_name, mark in marks.items():
+                top = mark[face]  # (N, 4): the mark behind each face pixel
+                alpha = top[:, None, 3:4] / 255.0
+                behind = top[:, None, :3] * alpha + block[face_rows] * (1.0 - alpha)
+                backgrounds[mark_name[:-4] + " over " + name] = behind.reshape(-1, 3)
+        for name, behind in backgrounds.items():
             for sim, matrix in SIMULATIONS.items():
                 ratio = contrast(simulated(letter, matrix)[:, None],
                                  simulated(behind, matrix)[None, :]).min()

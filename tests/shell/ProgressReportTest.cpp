@@ -16,8 +16,8 @@ std::string reportOf(const std::string& lines) {
 // teacher can tell a class's challenge games from the rest.
 TEST(ProgressReportTest, EachGamesLineNamesItsPaceAndChallenge) {
   const std::string report = reportOf(
-      "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,12.5,96.0,normal,default,words.txt,E:4,CAT,\n"
-      "2027-01-02T11:30:00+01:00,60.0,30,5,0,30,22.5,90.0,gentle,animals,words.txt,,,5B Monday\n");
+      "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,12.5,96.0,normal,default,words.txt,E:4,CAT,,\n"
+      "2027-01-02T11:30:00+01:00,60.0,30,5,0,30,22.5,90.0,gentle,animals,words.txt,,,5B Monday,\n");
   EXPECT_NE(report.find("  2027-01-01 10:00    12.5 WPM   96.0 %  score 10  pace normal, no "
                         "challenge\n"),
             std::string::npos)
@@ -33,7 +33,7 @@ TEST(ProgressReportTest, EachGamesLineNamesItsPaceAndChallenge) {
 TEST(ProgressReportTest, KeysThatPrintAsNothingAreNamed) {
   const std::string report = reportOf(
       "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,12.5,96.0,normal,default,words.txt,Space:9 "
-      "E:4 \xC2\xA0:2,CAT,\n");
+      "E:4 \xC2\xA0:2,CAT,,\n");
   EXPECT_NE(report.find("Keys missed most in the last 1: Space 9, E 4, No-break space 2\n"),
             std::string::npos)
       << report;

@@ -191,6 +191,72 @@ def overlapping_keys_type_as_pressed(profile):
               clock_speed=4)(body)
 
 
+# The lit mark's gold frame and the wrong mark's white box, exactly as the
+# pictures hold them (tests/e2e/typed_letters.sh reads the same).
+LIT_GOLD = (255, 201, 76)
+WRONG_BOX = (242, 245, 252)
+
+
+def count_colour(shot, area, colour):
+    x0, y0, w, h = area
+    count = 0
+    for y in range(y0, y0 + h):
+        row = shot[(y * 800 + x0) * 3:(y * 800 + x0 + w) * 3]
+        count += sum(1 for i in range(0, len(row), 3) if tuple(row[i:i + 3]) == colour)
+    return count
+
+
+def lit_letters_and_the_wrong_one(profile):
+    """Typed letters light up on the falling word; a wrong one is boxed in
+    the input line, and Backspace takes the mark away."""
+    line = (25, 540, 400, 25)
+
+    def body(browser, site):
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        wait_until(30, "the first word, the get-ready card gone", lambda: (
+            count_colour(browser.shot(), PLAY_AREA, LIT_GOLD) == 0 and
+            not looks_like(browser.shot(), reference("start.png"), (30, 30, 440, 120))))
+        browser.type_text("sk")
+        lit = wait_until(10, "two lit letters", lambda: count_colour(browser.shot(), PLAY_AREA,
+                                                                      LIT_GOLD) or None)
+        check(2 * 80 <= lit <= 2 * 160, "two lit letters, %d gold pixels" % lit)
+        browser.type_text("w")
+        wait_until(10, "the wrong letter boxed", lambda: count_colour(
+            browser.shot(), (25 + 2 * 23, 540, 23, 25), WRONG_BOX) >= 60)
+        check(count_colour(browser.shot(), PLAY_AREA, LIT_GOLD) == 0, "SKW lights the word")
+        ActionChains(browser.driver).send_keys(Keys.BACKSPACE).perform()
+        wait_until(10, "the mark gone", lambda: count_colour(browser.shot(), line, WRONG_BOX) == 0)
+    with_page(profile, {"skate-list.txt": one_word_list("SKATEBOARD")}, "?words=skate-list.txt")(body)
+
+
+def language_chosen_on_the_bar_is_kept(profile):
+    """The bar's language: chosen, the page starts again in it, the game's
+    pictures too, and it is remembered across a reload; ?lang= outranks it."""
+    def body(browser, site):
+        check(browser.js("return document.getElementById('language').value") == "en",
+              "an English browser's bar shows %r" % browser.js(
+                  "return document.getElementById('language').value"))
+        english = browser.shot()
+        browser.js("var s = document.getElementById('language'); s.value = 'fr';"
+                   "s.dispatchEvent(new Event('change'));")
+        wait_until(30, "the page in French", lambda: browser.js(
+            "return document.documentElement.lang") == "fr")
+        browser.wait_for_state("playing")
+        check(browser.js("return document.getElementById('fullscreen').textContent") ==
+              BAR_WORDS["fr"][0], "the bar is not in French")
+        wait_until(20, "the French start screen", lambda: not looks_like(
+            browser.shot(), english, STATUS))
+        browser.driver.refresh()
+        browser.wait_for_state("playing")
+        check(browser.js("return document.getElementById('language').value") == "fr",
+              "the choice was not remembered")
+        browser.open(site.url + "?lang=de")
+        browser.wait_for_state("playing")
+        check(browser.js("return document.documentElement.lang") == "de", "?lang=de lost")
+    with_page(profile)(body)
+
+
 def progress_page_and_history_in_the_browser(profile):
     """Tab opens the progress page without moving the focus; each game's line
     is kept in the browser's storage across a reload, and the bar's link saves
@@ -1209,7 +1275,7 @@ def a_challenge_game_over_gives_a_line_to_hand_in(profile):
         check(pasted == line, "the clipboard holds %r" % pasted)
         history = wait_until(20, "the history kept", lambda: browser.stored_file("history.csv"))
         rows = history.strip().split("\n")
-        check(rows[0].endswith(",seed") and rows[-1].endswith(",week-3"),
+        check(rows[0].endswith(",seed,typing_wpm") and rows[-1].split(",")[-2] == "week-3",
               "the history does not name the challenge: %r" % history)
         browser.hold_key(Keys.ARROW_RIGHT)
         wait_until(20, "the line to go with the next game",
@@ -1506,6 +1572,8 @@ pagelib.run_cases({
     "pace_in_the_browser": pace_in_the_browser,
     "keyboard_in_the_browser": keyboard_in_the_browser,
     "a_keyboard_the_game_refuses_is_said": a_keyboard_the_game_refuses_is_said,
+    "language_chosen_on_the_bar_is_kept": language_chosen_on_the_bar_is_kept,
+    "lit_letters_and_the_wrong_one": lit_letters_and_the_wrong_one,
     "refused_list_names_are_shown_refused": refused_list_names_are_shown_refused,
     "missing_list_stops_as_on_the_desktop": missing_list_stops_as_on_the_desktop,
     "new_best_is_kept_across_reload_and_restart": new_best_is_kept_across_reload_and_restart,

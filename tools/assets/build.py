@@ -10,11 +10,11 @@ import pathlib
 
 from . import (challenge, cursor, effects, explosion, furniture, icon, interface_text, keyboard,
                languages, menu, music, pace, pages, progress, scorebar, screens, sky, tga, tiles,
-               words)
+               typing_marks, words)
 
 # Makers of the pictures that look alike in every language.
 IMAGE_MAKERS = [tiles, explosion, cursor, sky, furniture, menu, scorebar, progress, keyboard,
-                challenge]
+                challenge, typing_marks]
 # Makers of the pictures that hold words: word_pictures(language).
 WORD_MAKERS = [menu, pages, screens, scorebar, progress, pace, keyboard, challenge]
 

@@ -41,6 +41,10 @@ EM_JS(void, vortlePreparePageFiles, (const char* listName, PageReady ready, void
 
 EM_JS(void, vortleKeepSavedFiles, (), { Module.vortlePage.keepSavedFiles(); });
 
+EM_JS(void, vortleRememberPageChoice, (const char* name, const char* value), {
+  Module.vortlePage.rememberChoice(UTF8ToString(name), UTF8ToString(value));
+});
+
 EM_JS(void, vortleTellPageWordLinkRefused, (const char* reason, const char* report), {
   Module.vortlePage.wordLinkRefused(UTF8ToString(reason), UTF8ToString(report));
 });
@@ -109,6 +113,10 @@ void showPageWordLinkReport(const std::string& report) {
 
 void keepSavedFiles() {
   vortleKeepSavedFiles();
+}
+
+void rememberPageChoice(const std::string& name, const std::string& value) {
+  vortleRememberPageChoice(name.c_str(), value.c_str());
 }
 
 void tellPageFirstFrame() {

@@ -46,6 +46,9 @@ void showPageWordLinkReport(const std::string& report);
 // Writes what the game saved into the browser's storage now, rather than
 // when the page closes.
 void keepSavedFiles();
+// A choice made in the game's Options ("pace" or "language", and its value),
+// remembered in the page's storage with the bar's own.
+void rememberPageChoice(const std::string& name, const std::string& value);
 
 // Tells the page that the first frame is on the screen.
 void tellPageFirstFrame();
