@@ -525,7 +525,7 @@ TEST(HistoryFile, TheLineFollowsTheFilesOwnHeader) {
       "seed,score,words_typed,ended,seconds,words_landed,characters,wpm,accuracy,pace,category,"
       "word_list,missed_keys,missed_words,note");
   ASSERT_TRUE(reordered.recognised);
-  EXPECT_EQ(reordered.addedColumns, "");
+  EXPECT_EQ(reordered.addedColumns, ",typing_wpm");
   EXPECT_EQ(reordered.line.substr(0, 44), "Class 7B,340,12,2027-01-02T09:15:03+01:00,12");
   EXPECT_EQ(reordered.line.substr(reordered.line.size() - 2), ",\n") << "the unknown note, empty";
   const HistoryReading read = readHistory(
@@ -533,12 +533,14 @@ TEST(HistoryFile, TheLineFollowsTheFilesOwnHeader) {
       "word_list,missed_keys,missed_words,note\n" +
       reordered.line);
   ASSERT_EQ(read.games.size(), 1u);
-  EXPECT_EQ(read.games[0], knownAsRead());
+  GameSummary withoutTypingSpeed = knownAsRead();
+  withoutTypingSpeed.typingWpm = 0.0;  // the file has no column for it
+  EXPECT_EQ(read.games[0], withoutTypingSpeed);
 
-  const HistoryLayoutLine older = historyLineFor(game, std::string("\xEF\xBB\xBF") +
-                                                           kHistoryHeaderBeforeSeed + "\r");
+  const HistoryLayoutLine older =
+      historyLineFor(game, std::string("\xEF\xBB\xBF") + kHistoryHeaderBeforeSeed + "\r");
   ASSERT_TRUE(older.recognised);
-  EXPECT_EQ(older.addedColumns, ",seed");
+  EXPECT_EQ(older.addedColumns, ",seed,typing_wpm");
   EXPECT_EQ(older.line, historyLineBeforeSeed(game));
   EXPECT_EQ(older.lineWithAdded, historyLine(game));
 
@@ -554,8 +556,8 @@ TEST(HistoryFile, TheLineFollowsTheFilesOwnHeader) {
 // A field a spreadsheet would run as a formula is written after a "'", and
 // reads back as it was, a field that starts with "'" itself too.
 TEST(HistoryFile, AFormulaIsGuardedAndReadsBackAsItWas) {
-  const std::vector<std::string> risky = {"=HYPERLINK(\"x\")", "+1", "-2", "@SUM(A1)", "\tx",
-                                          "'=A1", "''@", "'twas", "plain"};
+  const std::vector<std::string> risky = {
+      "=HYPERLINK(\"x\")", "+1", "-2", "@SUM(A1)", "\tx", "'=A1", "''@", "'twas", "plain"};
   for (const std::string& text : risky) {
     GameSummary game = knownGame();
     game.seed = text;
@@ -578,6 +580,7 @@ TEST(HistoryFile, AFormulaIsGuardedAndReadsBackAsItWas) {
     ASSERT_EQ(read.games.size(), 1u) << line;
     GameSummary expected = game;
     expected.seconds = 12.3;
+    expected.typingWpm = 48.3;
     EXPECT_EQ(read.games[0], expected) << line;
   }
 }
@@ -591,8 +594,8 @@ TEST(HistoryFile, ReadingKeepsOnlyTheLastGamesAskedFor) {
     history += historyLine(game);
     if (i % 100 == 0) history += "torn,\n";
   }
-  for (std::size_t kept : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{999},
-                           std::size_t{5000}}) {
+  for (std::size_t kept :
+       {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{999}, std::size_t{5000}}) {
     const HistoryReading read = readHistory(history, kept);
     ASSERT_EQ(read.games.size(), std::min<std::size_t>(kept, 1000)) << kept;
     EXPECT_EQ(read.skipped, 10) << kept;
