@@ -21,10 +21,19 @@ constexpr PageKey kPageKeys[] = {
     {"Tab", SDL_SCANCODE_TAB, SDLK_TAB},
     {"Backspace", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE},
     {"Enter", SDL_SCANCODE_RETURN, SDLK_RETURN},
+    {"Space", SDL_SCANCODE_SPACE, SDLK_SPACE},
 };
 
 bool pushEvent(SDL_Event& event) {
   return SDL_PushEvent(&event) == 1;
+}
+
+std::size_t pushCharacter(const std::string& character) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  // A character is at most 4 bytes: it always fits with its ending NUL.
+  std::memcpy(event.text.text, character.data(), character.size());
+  return pushEvent(event) ? 1 : 0;
 }
 
 std::size_t pushKeyPress(const std::string& name) {
@@ -39,6 +48,9 @@ std::size_t pushKeyPress(const std::string& name) {
       event.key.keysym.sym = key.sym;
       event.key.keysym.mod = static_cast<Uint16>(SDL_GetModState());
       if (pushEvent(event)) ++pushed;
+      // The space bar's own text, as a keyboard gives it: without it, text
+      // that follows would be taken for the space bar's, late.
+      if (type == SDL_KEYDOWN && key.sym == SDLK_SPACE) pushed += pushCharacter(" ");
     }
     return pushed;
   }
@@ -58,11 +70,12 @@ std::size_t pushText(const std::string& text) {
   for (std::size_t at = 0; at < text.size(); at += characterLength(text, at)) {
     const std::string character = characterAt(text, at);
     if (isControl(character)) continue;
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    // A character is at most 4 bytes: it always fits with its ending NUL.
-    std::memcpy(event.text.text, character.data(), character.size());
-    if (pushEvent(event)) ++pushed;
+    // A space types as the space bar does: as text, it has no tile.
+    if (character == " ") {
+      pushed += pushKeyPress("Space");
+      continue;
+    }
+    pushed += pushCharacter(character);
   }
   return pushed;
 }

@@ -1,5 +1,3 @@
-#include "platform/PageInput.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include "base/GameState.h"
 #include "platform/InputSnapshot.h"
 #include "platform/Keyboard.h"
+#include "platform/PageInput.h"
 
 namespace {
 
@@ -48,15 +47,12 @@ TEST_F(PageInputTest, TextAndEditingKeysTypeInTheOrderTheyCame) {
   } cases[] = {
       {"a word from an on-screen keyboard", "tc\nta\ntt\n", "-1:c -1:a -1:t"},
       {"several characters in one entry, one each", "tca\xC3\xA9\n", "-1:c -1:a -1:\xC3\xA9"},
-      {"Backspace and Enter between letters act as the keys",
-       "tx\nkBackspace\ntt\nkEnter\n",
+      {"Backspace and Enter between letters act as the keys", "tx\nkBackspace\ntt\nkEnter\n",
        "-1:x 8: -1:t 13:"},
-      {"control characters and malformed bytes type nothing",
-       "t\t\x01\x7f\nt\xC3\n",
-       ""},
+      {"a space is the space bar", "ta b\n", "-1:a 32:  -1:b"},
+      {"control characters and malformed bytes type nothing", "t\t\x01\x7f\nt\xC3\n", ""},
       {"a key the game does not know, or an entry of no kind, is dropped",
-       "kDelete\nxabc\n\nkleft\n",
-       ""},
+       "kDelete\nxabc\n\nkleft\n", ""},
       {"an entry not ended by a line feed still counts", "ta", "-1:a"},
   };
   for (const auto& c : cases) {
