@@ -22,6 +22,7 @@ constexpr PageKey kPageKeys[] = {
     {"Backspace", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE},
     {"Enter", SDL_SCANCODE_RETURN, SDLK_RETURN},
     {"Space", SDL_SCANCODE_SPACE, SDLK_SPACE},
+    {"Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE},
 };
 
 bool pushEvent(SDL_Event& event) {

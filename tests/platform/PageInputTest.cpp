@@ -69,7 +69,10 @@ TEST_F(PageInputTest, ATappedKeyIsSeenGoingDownThoughItIsUpBeforeTheFrame) {
   const struct {
     const char* entry;
     std::int32_t scancode;
-  } keys[] = {{"kLeft\n", kScancodeLeft}, {"kRight\n", kScancodeRight}, {"kTab\n", kScancodeTab}};
+  } keys[] = {{"kLeft\n", kScancodeLeft},
+              {"kRight\n", kScancodeRight},
+              {"kTab\n", kScancodeTab},
+              {"kEscape\n", kScancodeEscape}};
   for (const auto& key : keys) {
     InputSnapshot input(state);
     EXPECT_EQ(pushPageInput(key.entry), 2u) << key.entry;
