@@ -1696,6 +1696,49 @@ def teacher_page_reports_as_the_desktop_checker(profile):
         site.close()
 
 
+def teacher_page_takes_small_letters_and_plain_lists(profile):
+    """Small letters, headers' included, are taken as capitals, said in one
+    line however many there are, and the link carries the list in capitals;
+    a plain list with no header is one list for every category, with no
+    problem; its link plays, and its word, typed, scores."""
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        open_teacher_page(browser, site)
+
+        def capitals_note():
+            return browser.js("return Array.prototype.filter.call(document.querySelectorAll('[role=status]'),"
+                              " function (e) { return !e.hidden && /capitals/.test(e.textContent); })"
+                              ".map(function (e) { return e.textContent; })")
+        small = "".join("#%s\n%s\n" % (c.lower(), w) for c, w in (
+            ("ANIMALS", "cat"), ("PLACES", "paris"), ("THINGS", "Cup"), ("TRANSPORTATION", "bus"),
+            ("MUSIC", "drum"), ("ANIME", "ninja")))
+        teacher_list(browser, small)
+        report = teacher_report(browser)
+        check(len(report) == 1 and report[0][1] == "verdict plays",
+              "a list in small letters is reported %s" % report)
+        check(len(capitals_note()) == 1, "the page says of small letters %s" % capitals_note())
+        link = teacher_link(browser)[0]
+        check(link.endswith(encoded_link(small.upper().encode())), "the link does not carry capitals: %r" % link)
+        teacher_list(browser, small.upper())
+        check(not capitals_note(), "a list in capitals is said to have had small letters")
+        for plain in ("ZQJ\nZQJ ZQJ\n", "zqj\n"):
+            teacher_list(browser, plain)
+            report = teacher_report(browser)
+            check(len(report) == 1 and report[0][1] == "verdict plays" and "6 categories" in report[0][0],
+                  "the plain list %r is reported %s" % (plain, report))
+        link = teacher_link(browser)[0]
+        check(link.endswith(encoded_link(b"ZQJ\n")), "the plain list's link is %r" % link)
+        no_page_errors(browser)
+        browser.open(link, clock_speed=4)
+        browser.wait_for_state("playing")
+        word_scores_three(browser, "zqj")
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
 def teacher_page_link_plays_as_copied(profile):
     """The teacher's page in German: a list, a pace and a challenge make the
     link, the Copy button puts it on the clipboard, and the link, followed,
@@ -1775,5 +1818,6 @@ pagelib.run_cases({
     "a_new_version_is_said_and_the_next_load_plays_it": a_new_version_is_said_and_the_next_load_plays_it,
     "compressed_files_are_served_encoded": compressed_files_are_served_encoded,
     "axe_finds_nothing_on_the_three_pages": axe_finds_nothing_on_the_three_pages,
+    "teacher_page_takes_small_letters_and_plain_lists": teacher_page_takes_small_letters_and_plain_lists,
     **{name: page_in_language(*row) for name, row in LANGUAGE_CASES.items()},
 })
