@@ -1372,6 +1372,13 @@ def touch_buttons_are_the_game_keys(profile):
         browser.tap_element("[data-key=Tab]")
         check(browser.js("return document.activeElement.tagName") != "BUTTON",
               "a tap left the focus on a button, away from the game")
+        # Fullscreen takes the buttons along with the picture.
+        browser.tap_element("#fullscreen")
+        wait_until(10, "fullscreen", lambda: browser.js(
+            "return document.fullscreenElement && document.fullscreenElement.id") == "main")
+        check(browser.js("return Array.prototype.every.call(document.querySelectorAll('[data-key]'),"
+                         " function (e) { return e.getClientRects().length > 0; })"),
+              "the touch buttons are not seen in fullscreen")
     touch_page(profile)(body)
 
     def by_mouse(browser, site):
