@@ -19,9 +19,9 @@ namespace {
 
 // What the last check found, read back by the page one part at a time.
 struct Checked {
-  std::string report;   // the checker's lines and verdict, as --check-words prints them
-  std::string link;     // the list as #words= carries it
-  std::string refusal;  // why the game would refuse that link ("none" when it plays)
+  std::string report;        // the checker's lines and verdict, as --check-words prints them
+  std::string link;          // the list as #words= carries it
+  std::string refusal;       // why the game would refuse that link ("none" when it plays)
   bool capitalised = false;  // small letters were made capitals before the check
 };
 
