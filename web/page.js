@@ -2,7 +2,8 @@
 // reads before its first frame, the browser's storage for the best score, and
 // the word to the page when the game ends. The page itself (index.html)
 // provides Module.print, Module.printErr, Module.showNote, Module.clearMessages,
-// Module.firstFrame and Module.gameEnded, and texts.js the page's words and
+// Module.firstFrame, Module.gameEnded, Module.takePageInput and
+// Module.betweenGames, and texts.js the page's words and
 // its language.
 Module.vortlePage = (function () {
   // The folder of the site's address: copies of the site in different
@@ -556,6 +557,14 @@ Module.vortlePage = (function () {
     },
     gameBegun: function () {
       Module.gameBegun();
+    },
+    // The page's touch buttons and keyboard field (index.html): what they
+    // gave since the last frame, and whether the player is between games.
+    takeInput: function () {
+      return Module.takePageInput ? Module.takePageInput() : '';
+    },
+    betweenGames: function (between) {
+      if (Module.betweenGames) Module.betweenGames(between);
     },
     firstFrame: function () {
       Module.firstFrame();

@@ -91,6 +91,7 @@ struct BrowserGame {
   std::optional<std::string> seed;  // the address's challenge
   LayoutName keyboard = LayoutName::us;  // the keyboard F2 shows
   bool challengeOverShown = false;  // the page shows this game's result line
+  std::optional<bool> betweenGamesShown;  // as the page was last told
   bool frameShown = false;
   bool restLoaded = false;  // pictures and sounds, in the frame after the first: see loadRestLate
 };
@@ -129,9 +130,19 @@ void tellPageOfChallenge(BrowserGame& page) {
                                         summary.accuracy, summary.ended});
 }
 
+// Whether the player is between games, said to the page as it changes.
+void tellPageOfPlay(BrowserGame& page) {
+  const Game& game = *page.game;
+  const bool between = game.gameOver || (game.paused && game.onStartScreen);
+  if (page.betweenGamesShown == between) return;
+  page.betweenGamesShown = between;
+  tellPageBetweenGames(between);
+}
+
 // One frame; a save is put into the browser's storage in the frame that made it.
 void browserFrame(void* context) {
   BrowserGame& page = *static_cast<BrowserGame*>(context);
+  takePageInput();
   // A frame is on the screen only once the frame that drew it has returned.
   if (page.frameShown && !page.restLoaded) loadRestLate(page);
   const bool goOn = page.game->runFrame();
@@ -154,6 +165,7 @@ void browserFrame(void* context) {
     page.keptChoices = page.game->choicesTaken;
   }
   tellPageOfChallenge(page);
+  tellPageOfPlay(page);
   if (goOn) return;
   emscripten_cancel_main_loop();
   endInBrowser(page, page.game->exitStatus);
