@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::string_view kPaceName = "pace";
 constexpr std::string_view kLanguageName = "language";
+constexpr std::string_view kKeyboardName = "keyboard";
 // No value the game knows is longer; a longer one is not a choice.
 constexpr std::size_t kMaxValueLength = 32;
 
@@ -17,6 +18,7 @@ void takeLine(std::string_view line, SettingsValues& values) {
   if (value.size() > kMaxValueLength) return;
   if (name == kPaceName) values.pace = std::string(value);
   if (name == kLanguageName) values.language = std::string(value);
+  if (name == kKeyboardName) values.keyboard = std::string(value);
 }
 
 void addLine(std::string& text, std::string_view name, const std::string& value) {
@@ -43,5 +45,6 @@ std::string settingsText(const SettingsValues& values) {
   std::string text;
   addLine(text, kPaceName, values.pace);
   addLine(text, kLanguageName, values.language);
+  addLine(text, kKeyboardName, values.keyboard);
   return text;
 }

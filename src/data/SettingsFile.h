@@ -5,6 +5,7 @@
 // One "name=value" line per choice, each ending in "\n" ("\r\n" reads too):
 //   pace=rising
 //   language=fr
+//   keyboard=shown
 // A reader takes what it can and trusts nothing: a line without "=", a name
 // it does not know, a line without its "\n" (a file cut short) and anything
 // past kSettingsMaxBytes are left out; of a name given twice the last counts.
@@ -20,6 +21,7 @@ constexpr std::size_t kSettingsMaxBytes = 4096;
 struct SettingsValues {
   std::string pace;      // a pace's name; empty when none was chosen
   std::string language;  // a language's code; empty when none was chosen
+  std::string keyboard;  // "shown" or "hidden" (F2); empty when never chosen
 };
 
 SettingsValues readSettings(std::string_view bytes);

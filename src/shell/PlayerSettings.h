@@ -1,5 +1,6 @@
 #pragma once
-// The pace and language a player chose in Options, kept in settings.txt in
+// The pace and language a player chose in Options, and whether F2 left the
+// keyboard under the play area shown, kept in settings.txt in
 // the player's folder for the next start. A missing, unreadable or garbled
 // file, or a value the game does not know, is no choice: the game starts as
 // it always did. A file that cannot be written never stops the game.
@@ -12,6 +13,7 @@
 struct PlayerSettings {
   std::optional<PaceKind> pace;
   std::optional<Language> language;
+  std::optional<bool> keyboardShown;
 };
 
 // What the file at path holds, as far as it can be trusted.

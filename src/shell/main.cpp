@@ -343,6 +343,7 @@ int main(int argc, char** argv) {
   game.challenge.seed = line.seed;
   // Asked of SDL once the window is open: its layout comes with the video.
   game.keyboardGuide.layout = line.keyboard.value_or(systemKeyboardLayout());
+  game.keyboardGuide.shown = settings.keyboardShown.value_or(false);
   int status = game.startUp();
   if (status == 0) status = game.run();
   sounds.system.close();

@@ -31,10 +31,12 @@ TEST(SettingsFile, ReadsWhatItCanAndTrustsNothing) {
 }
 
 TEST(SettingsFile, WritesALineForEachChoiceAndReadsItBack) {
-  EXPECT_EQ(settingsText({"rising", "fr"}), "pace=rising\nlanguage=fr\n");
-  EXPECT_EQ(settingsText({"", "es"}), "language=es\n");
+  EXPECT_EQ(settingsText({"rising", "fr", ""}), "pace=rising\nlanguage=fr\n");
+  EXPECT_EQ(settingsText({"", "es", ""}), "language=es\n");
   EXPECT_EQ(settingsText({}), "");
-  const SettingsValues back = readSettings(settingsText({"adaptive", "de"}));
+  EXPECT_EQ(settingsText({"gentle", "", "shown"}), "pace=gentle\nkeyboard=shown\n");
+  EXPECT_EQ(readSettings("keyboard=hidden\n").keyboard, "hidden");
+  const SettingsValues back = readSettings(settingsText({"adaptive", "de", ""}));
   EXPECT_EQ(back.pace, "adaptive");
   EXPECT_EQ(back.language, "de");
 }

@@ -2,6 +2,9 @@
 // pace from the next game; a file that is missing, garbled or cannot be
 // written never stops the game.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "GameTestFixture.h"
 #include "shell/PlayerSettings.h"
@@ -37,12 +40,17 @@ TEST_F(PlayerSettingsTest, AFileIsReadForWhatItCanBeTrustedWith) {
     const char* bytes;  // nullptr: no file
     std::optional<PaceKind> pace;
     std::optional<Language> language;
+    std::optional<bool> keyboardShown = std::nullopt;
   } cases[] = {
       {"no file", nullptr, std::nullopt, std::nullopt},
       {"both chosen", "pace=rising\nlanguage=fr\n", PaceKind::rising, Language::french},
-      {"values it does not know", "pace=fast\nlanguage=xx\n", std::nullopt, std::nullopt},
+      {"values it does not know", "pace=fast\nlanguage=xx\nkeyboard=up\n", std::nullopt,
+       std::nullopt},
       {"torn", "pace=adaptive\nlang", PaceKind::adaptive, std::nullopt},
       {"garbage", "\x89PNG\r\n\x1a\n", std::nullopt, std::nullopt},
+      {"the keyboard shown", "keyboard=shown\n", std::nullopt, std::nullopt, true},
+      {"the keyboard hidden", "language=es\nkeyboard=hidden\n", std::nullopt, Language::spanish,
+       false},
   };
   for (const Case& c : cases) {
     std::filesystem::remove("settings.txt");
@@ -50,9 +58,14 @@ TEST_F(PlayerSettingsTest, AFileIsReadForWhatItCanBeTrustedWith) {
     const PlayerSettings settings = loadPlayerSettings("settings.txt");
     EXPECT_EQ(settings.pace, c.pace) << c.what;
     EXPECT_EQ(settings.language, c.language) << c.what;
+    EXPECT_EQ(settings.keyboardShown, c.keyboardShown) << c.what;
   }
   std::filesystem::create_directory("a-folder");
   EXPECT_FALSE(loadPlayerSettings("a-folder").pace) << "a folder in its place";
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo("a-pipe", 0600), 0);
+  EXPECT_FALSE(loadPlayerSettings("a-pipe").pace) << "a pipe in its place, read without waiting";
+#endif
 }
 
 TEST_F(PlayerSettingsTest, APaceChosenInOptionsIsRememberedAndRulesTheNextGame) {
