@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
 PLAY=460x480+30+20
-# The lit mark's gold frame and the wrong mark's white box, exactly as the
+# The lit mark's gold bar and the wrong mark's white box, exactly as the
 # pictures hold them: once the get-ready card has gone no other picture of the
 # play area or the typing area has either colour.
 LIT_GOLD="rgb(255,201,76)"
@@ -64,9 +64,9 @@ lit_and_wrong_letters() {
   sleep 0.2
   pause_and_look lit
   lit=$(count_colour "$SHOT" "$PLAY" "$LIT_GOLD")
-  # Each lit letter's frame is 2 pixels wide around a 21 x 23 cell: 160
-  # pixels, of which the letter's rim and shadow cover some.
-  [ "$lit" -ge $((4 * 80)) ] && [ "$lit" -le $((4 * 160)) ] ||
+  # Each lit letter's gold bar is 21 x 3 pixels along the cell's foot: 63
+  # pixels, of which the letter's rim and shadow may cover a few.
+  [ "$lit" -ge $((4 * 40)) ] && [ "$lit" -le $((4 * 63)) ] ||
     fail "four lit letters on SKATEBOARD, $lit gold pixels ($SHOT)"
   expect_eq "wrong marks in the line" 0 "$(count_colour "$SHOT" 400x25+25+540 "$WRONG_BOX")"
 
@@ -90,7 +90,7 @@ lit_and_wrong_letters() {
   expect_eq "wrong marks after Backspace" 0 "$(count_colour "$SHOT" 400x25+25+540 "$WRONG_BOX")"
   local four=$lit
   lit=$(count_colour "$SHOT" "$PLAY" "$LIT_GOLD")
-  [ "$lit" -gt "$four" ] && [ "$lit" -le $((5 * 160)) ] ||
+  [ "$lit" -gt "$four" ] && [ "$lit" -le $((5 * 63)) ] ||
     fail "five lit letters after SKATE, $lit gold pixels against $four for SKAT ($SHOT)"
 
   press_left_until clearing playing

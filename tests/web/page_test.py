@@ -191,7 +191,7 @@ def overlapping_keys_type_as_pressed(profile):
               clock_speed=4)(body)
 
 
-# The lit mark's gold frame and the wrong mark's white box, exactly as the
+# The lit mark's gold bar and the wrong mark's white box, exactly as the
 # pictures hold them (tests/e2e/typed_letters.sh reads the same).
 LIT_GOLD = (255, 201, 76)
 WRONG_BOX = (242, 245, 252)
@@ -220,7 +220,7 @@ def lit_letters_and_the_wrong_one(profile):
         browser.type_text("sk")
         lit = wait_until(10, "two lit letters", lambda: count_colour(browser.shot(), PLAY_AREA,
                                                                       LIT_GOLD) or None)
-        check(2 * 80 <= lit <= 2 * 160, "two lit letters, %d gold pixels" % lit)
+        check(2 * 40 <= lit <= 2 * 63, "two lit letters, %d gold pixels" % lit)
         browser.type_text("w")
         wait_until(10, "the wrong letter boxed", lambda: count_colour(
             browser.shot(), (25 + 2 * 23, 540, 23, 25), WRONG_BOX) >= 60)
