@@ -1236,7 +1236,10 @@ def first_challenge_word(profile, seed):
             last[0] = now
             return now if steady else None
         seen["word"] = wait_until(30, "the first word to settle", settled, interval=0.1)
-    with_page(profile, query="?pace=gentle&seed=" + seed.replace(" ", "%20"), clock_speed=4)(body)
+    # On the game's own clock, as the desktop's reference is taken: a faster
+    # clock can bring the first word before the picture to compare with is
+    # taken, and the second word would be the one seen.
+    with_page(profile, query="?pace=gentle&seed=" + seed.replace(" ", "%20"))(body)
     return seen["word"], seen["named"]
 
 
