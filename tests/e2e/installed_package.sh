@@ -195,7 +195,9 @@ options() {
 
   # XDG_DATA_HOME is where the folder goes; no FILE checks the player's list.
   run_command "$CASE_DIR/own" --check-words
-  expect_eq "checking the player's own list" "0|$xdg/vortle/words.txt: plays as intended: 511 words in 6 categories" \
+  local shipped
+  shipped=$(grep -cv -e '^#' -e '^$' "$E2E_ROOT/assets/words.txt")
+  expect_eq "checking the player's own list" "0|$xdg/vortle/words.txt: plays as intended: $shipped words in 6 categories" \
     "$STATUS|$(cat "$CASE_DIR/own.out")"
   expect_player_folder "$xdg/vortle"
   [ ! -e "$HOME/.local/share/vortle" ] || fail "a folder was made under HOME although XDG_DATA_HOME is set"
