@@ -90,10 +90,6 @@ RegularFileRead readEnds(const std::string& path, std::uint64_t headBytes, std::
 
 }  // namespace
 
-RegularFileRead readRegularFile(const std::string& path, std::uint64_t maxBytes) {
-  return readEnds(path, maxBytes, maxBytes);
-}
-
 RegularFileRead readRegularFileEnds(const std::string& path, std::uint64_t headBytes,
                                     std::uint64_t maxBytes) {
   return readEnds(path, headBytes, maxBytes);
