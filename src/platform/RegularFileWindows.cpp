@@ -25,7 +25,10 @@ bool readAt(HANDLE file, std::uint64_t from, char* into, std::size_t count) {
   return true;
 }
 
-RegularFileRead readEnds(const std::string& path, std::uint64_t headBytes, std::uint64_t maxBytes) {
+}  // namespace
+
+RegularFileRead readRegularFileEnds(const std::string& path, std::uint64_t headBytes,
+                                    std::uint64_t maxBytes) {
   RegularFileRead read;
   const std::wstring wide = widePath(path);
   // The attributes first: a device name (CON, NUL, COM1) or a pipe is never opened.
@@ -76,13 +79,6 @@ RegularFileRead readEnds(const std::string& path, std::uint64_t headBytes, std::
   }
   read.outcome = RegularFileRead::Outcome::read;
   return read;
-}
-
-}  // namespace
-
-RegularFileRead readRegularFileEnds(const std::string& path, std::uint64_t headBytes,
-                                    std::uint64_t maxBytes) {
-  return readEnds(path, headBytes, maxBytes);
 }
 
 std::string notAFileReason(const std::string& path) {
