@@ -321,11 +321,3 @@ HistoryAppendResult appendHistoryLine(const std::string& path, const std::string
   ::close(fd);
   return result;
 }
-
-HistoryAppendResult appendHistoryLine(const std::string& path, const std::string& header,
-                                      const std::string& line, std::size_t maxGames,
-                                      const OlderHistoryLayout& older) {
-  return appendHistoryLine(path, header, line, maxGames, [&](std::string_view fileHeader) {
-    return lineForKnownLayouts(fileHeader, header, line, older.header, older.line);
-  });
-}

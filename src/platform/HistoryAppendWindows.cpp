@@ -13,6 +13,7 @@
 #include "platform/HistoryLines.h"
 #include "platform/LocalTime.h"
 #include "platform/RecordFile.h"
+#include "platform/WindowsText.h"
 
 namespace {
 
@@ -30,30 +31,6 @@ constexpr const char* kShortWrite = "no room on the disk for the whole line";
 constexpr const char* kNotAFile = "not a regular file";
 // Names tried for a file moved aside, all in one second, before giving up.
 constexpr int kMostAsideNames = 100;
-
-std::wstring widePath(const std::string& path) {
-  // The manifest makes narrow file names UTF-8, as the player's own folder
-  // names may not be ASCII.
-  const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
-                                    nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(), n);
-  return wide;
-}
-
-// The system's own words for an error, without the full stop and line end
-// it ends them with, to sit in one line on standard error.
-std::string reasonFor(DWORD error) {
-  char text[256] = {};
-  const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                 nullptr, error, 0, text, sizeof text, nullptr);
-  std::string reason(text, n);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
-                             reason.back() == '.' || reason.back() == ' ')) {
-    reason.pop_back();
-  }
-  return reason.empty() ? "error " + std::to_string(error) : reason;
-}
 
 HistoryAppendResult notSaved(const std::string& why) {
   HistoryAppendResult result;
@@ -407,14 +384,6 @@ HistoryAppendResult appendHistoryLine(const std::string& path, const std::string
   CloseHandle(file);
   if (trim) replaceWhole(target, trimmed, readSize);
   return result;
-}
-
-HistoryAppendResult appendHistoryLine(const std::string& path, const std::string& header,
-                                      const std::string& line, std::size_t maxGames,
-                                      const OlderHistoryLayout& older) {
-  return appendHistoryLine(path, header, line, maxGames, [&](std::string_view fileHeader) {
-    return lineForKnownLayouts(fileHeader, header, line, older.header, older.line);
-  });
 }
 
 #endif

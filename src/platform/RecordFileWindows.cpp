@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/RecordFile.h"
+#include "platform/WindowsText.h"
 
 namespace {
 
@@ -21,16 +22,6 @@ constexpr auto kLockPatience = std::chrono::seconds(2);
 constexpr auto kLockRetryPause = std::chrono::milliseconds(5);
 
 enum class SaveOutcome { saved, folderRefused, failed };
-
-std::wstring widePath(const std::string& path) {
-  // The manifest makes narrow file names UTF-8, as the player's own folder
-  // names may not be ASCII.
-  const int n = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
-                                    nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(), n);
-  return wide;
-}
 
 bool fileIsBusy(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||

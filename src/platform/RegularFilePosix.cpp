@@ -66,7 +66,10 @@ int openRegular(const std::string& path, RegularFileRead& read, struct stat& inf
   return fd;
 }
 
-RegularFileRead readEnds(const std::string& path, std::uint64_t headBytes, std::uint64_t maxBytes) {
+}  // namespace
+
+RegularFileRead readRegularFileEnds(const std::string& path, std::uint64_t headBytes,
+                                    std::uint64_t maxBytes) {
   RegularFileRead read;
   struct stat info {};
   const int fd = openRegular(path, read, info);
@@ -86,17 +89,6 @@ RegularFileRead readEnds(const std::string& path, std::uint64_t headBytes, std::
   if (!ok) return unreadable(error != 0 ? std::strerror(error) : "it changed while it was read");
   read.outcome = RegularFileRead::Outcome::read;
   return read;
-}
-
-}  // namespace
-
-RegularFileRead readRegularFile(const std::string& path, std::uint64_t maxBytes) {
-  return readEnds(path, maxBytes, maxBytes);
-}
-
-RegularFileRead readRegularFileEnds(const std::string& path, std::uint64_t headBytes,
-                                    std::uint64_t maxBytes) {
-  return readEnds(path, headBytes, maxBytes);
 }
 
 std::string notAFileReason(const std::string& path) {

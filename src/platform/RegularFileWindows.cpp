@@ -5,28 +5,9 @@
 #include <string>
 
 #include "platform/RegularFile.h"
+#include "platform/WindowsText.h"
 
 namespace {
-
-std::wstring widePath(const std::string& path) {
-  const int n =
-      MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(), n);
-  return wide;
-}
-
-std::string reasonFor(DWORD error) {
-  char text[256] = {};
-  const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                 nullptr, error, 0, text, sizeof text, nullptr);
-  std::string reason(text, n);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
-                             reason.back() == '.' || reason.back() == ' ')) {
-    reason.pop_back();
-  }
-  return reason.empty() ? "error " + std::to_string(error) : reason;
-}
 
 bool readAt(HANDLE file, std::uint64_t from, char* into, std::size_t count) {
   std::size_t done = 0;
@@ -44,7 +25,10 @@ bool readAt(HANDLE file, std::uint64_t from, char* into, std::size_t count) {
   return true;
 }
 
-RegularFileRead readEnds(const std::string& path, std::uint64_t headBytes, std::uint64_t maxBytes) {
+}  // namespace
+
+RegularFileRead readRegularFileEnds(const std::string& path, std::uint64_t headBytes,
+                                    std::uint64_t maxBytes) {
   RegularFileRead read;
   const std::wstring wide = widePath(path);
   // The attributes first: a device name (CON, NUL, COM1) or a pipe is never opened.
@@ -95,17 +79,6 @@ RegularFileRead readEnds(const std::string& path, std::uint64_t headBytes, std::
   }
   read.outcome = RegularFileRead::Outcome::read;
   return read;
-}
-
-}  // namespace
-
-RegularFileRead readRegularFile(const std::string& path, std::uint64_t maxBytes) {
-  return readEnds(path, maxBytes, maxBytes);
-}
-
-RegularFileRead readRegularFileEnds(const std::string& path, std::uint64_t headBytes,
-                                    std::uint64_t maxBytes) {
-  return readEnds(path, headBytes, maxBytes);
 }
 
 std::string notAFileReason(const std::string& path) {

@@ -78,23 +78,6 @@ normal_game() {
   quit_game
 }
 
-# press_left_until SHOT_NAME STATUS: Left, until the status picture is STATUS.
-# A press of Left toggles the pause once however slow the frames; a press so
-# short on a loaded machine that no frame saw it held is repeated. A game that
-# never toggles still fails.
-press_left_until() {
-  local try
-  for try in 1 2 3 4; do
-    xdotool keydown Left
-    sleep 0.1
-    xdotool keyup Left
-    shot "$1"
-    status_is "$SHOT" "$2" && return 0
-    note "Left left the status at $(which_status "$SHOT"); pressing it again"
-  done
-  expect_status "$SHOT" "$2"
-}
-
 help_page_alone() {
   region_matches "$1" "$PLAY" "$GAME_DIR/images/help_instructions.tga" 460x480+10+0
 }

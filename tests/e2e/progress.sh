@@ -138,6 +138,17 @@ status_is_now() {
   status_is "$SHOT" "$1"
 }
 
+# play_after_the_empty_page DIR: the game started in DIR with no history;
+# Tab opens the page for no history yet and closes it again, and Left starts.
+play_after_the_empty_page() {
+  start_game "$1"
+  xdotool key Tab
+  wait_until 10 "the page for no history yet" page_shows progress_empty
+  xdotool key Tab
+  wait_until 10 "the page to close" status_is_now startImg
+  xdotool key Left
+}
+
 # A folder in history.csv's place: the game plays on, says once on standard
 # error that this game's progress was not saved and why, and ends as usual.
 unwritable_history() {
@@ -167,12 +178,7 @@ a_pipe_in_the_historys_place() {
   grep -q 'cannot read the history history.csv: it is a pipe' "$CASE_DIR/err" ||
     fail "--progress of a pipe says: $(cat "$CASE_DIR/err")"
   GAME_ARGS=(--pace adaptive)
-  start_game "$dir"
-  xdotool key Tab
-  wait_until 10 "the page for no history yet" page_shows progress_empty
-  xdotool key Tab
-  wait_until 10 "the page to close" status_is_now startImg
-  xdotool key Left
+  play_after_the_empty_page "$dir"
   wait_until 30 "a TOE to fall" a_word_falls
   xdotool key --delay 50 t x BackSpace o e
   wait_until 20 "TOE to score" score_bar_matches '^3 0 [0-9]+ 1$'
@@ -191,12 +197,7 @@ a_pipe_in_the_historys_place() {
 tab_opens_pauses_and_closes() {
   local dir=$CASE_DIR/run
   make_workdir "$dir"
-  start_game "$dir"
-  xdotool key Tab
-  wait_until 10 "the page for no history yet" page_shows progress_empty
-  xdotool key Tab
-  wait_until 10 "the page to close" status_is_now startImg
-  xdotool key Left
+  play_after_the_empty_page "$dir"
   wait_until 10 "the game to play" status_is_now playing
   xdotool key Tab
   wait_until 10 "the page over a paused game" page_and_status progress_empty paused

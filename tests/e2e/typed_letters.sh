@@ -31,18 +31,6 @@ pause_and_look() {
   press_left_until "$1" paused
 }
 
-press_left_until() {
-  local try
-  for try in 1 2 3 4; do
-    xdotool keydown Left
-    sleep 0.1
-    xdotool keyup Left
-    shot "$1"
-    status_is "$SHOT" "$2" && return 0
-  done
-  expect_status "$SHOT" "$2"
-}
-
 # The get-ready card (framed in the same gold) has gone and a word is there.
 a_word_falls() {
   shot waiting

@@ -527,17 +527,7 @@ def another_tabs_better_record_is_never_lowered(profile):
     def body(browser, site):
         check(browser.stored_record() in (None, "0\n"), "a first visit stores %r" % browser.stored_record())
         # Another tab of the page keeps 50 by ZZZ after this one started with 0.
-        browser.driver.execute_async_script("""
-          var done = arguments[arguments.length - 1];
-          var open = indexedDB.open('/save');
-          open.onsuccess = function () {
-            var db = open.result;
-            var put = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(
-                {timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('50\\nZZZ')},
-                '/save/high.txt');
-            put.onsuccess = function () { db.close(); done(); };
-          };
-        """)
+        browser.store_file("high.txt", "50\nZZZ")
         check(browser.stored_record() == "50\nZZZ", "the other tab's record is %r" % browser.stored_record())
         browser.js("var keep = Module.vortlePage.keepSavedFiles; window.__keeps = 0;"
                    "Module.vortlePage.keepSavedFiles = function () { window.__keeps++; keep(); };")

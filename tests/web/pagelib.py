@@ -262,6 +262,21 @@ class Browser:
           };
         """, name)
 
+    def store_file(self, name, text):
+        """Puts text in the browser's storage as a file of the game's, as another
+        tab of the page would keep it."""
+        self.driver.execute_async_script("""
+          var name = arguments[0], text = arguments[1], done = arguments[arguments.length - 1];
+          var open = indexedDB.open('/save');
+          open.onsuccess = function () {
+            var db = open.result;
+            var put = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(
+                {timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode(text)},
+                '/save/' + name);
+            put.onsuccess = function () { db.close(); done(); };
+          };
+        """, name, text)
+
 
 def read_picture(path, width=GAME_W, height=GAME_H):
     """A picture as rows of RGB bytes: a screenshot, or one of the game's own

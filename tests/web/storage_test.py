@@ -129,17 +129,7 @@ def another_tabs_better_record_keeps_this_tabs_games(profile):
     try:
         browser.open(site.url + QUERY, clock_speed=4)
         browser.wait_for_state("playing")
-        browser.driver.execute_async_script("""
-          var done = arguments[arguments.length - 1];
-          var open = indexedDB.open('/save');
-          open.onsuccess = function () {
-            var db = open.result;
-            var put = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(
-                {timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('50\\nZZZ')},
-                '/save/high.txt');
-            put.onsuccess = function () { db.close(); done(); };
-          };
-        """)
+        browser.store_file("high.txt", "50\nZZZ")
         play_and_escape(browser)
         wait_until(20, "this tab's game kept",
                    lambda: len(games_in(browser.stored_file("history.csv"))) == 1, interval=0.3)
@@ -170,17 +160,7 @@ def a_stored_file_that_is_no_history_is_kept_aside(profile):
     try:
         browser.open(site.url + QUERY, clock_speed=4)
         browser.wait_for_state("playing")
-        browser.driver.execute_async_script("""
-          var done = arguments[arguments.length - 1];
-          var open = indexedDB.open('/save');
-          open.onsuccess = function () {
-            var db = open.result;
-            var put = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(
-                {timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('sep=,\\nname,mark\\n')},
-                '/save/history.csv');
-            put.onsuccess = function () { db.close(); done(); };
-          };
-        """)
+        browser.store_file("history.csv", "sep=,\nname,mark\n")
         browser.driver.refresh()
         browser.wait_for_state("playing")
         play_and_escape(browser)
@@ -212,17 +192,7 @@ def the_download_guards_what_a_spreadsheet_would_run(profile):
     try:
         browser.open(site.url + QUERY, clock_speed=4)
         browser.wait_for_state("playing")
-        browser.driver.execute_async_script("""
-          var text = arguments[0], done = arguments[arguments.length - 1];
-          var open = indexedDB.open('/save');
-          open.onsuccess = function () {
-            var db = open.result;
-            var put = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA').put(
-                {timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode(text)},
-                '/save/history.csv');
-            put.onsuccess = function () { db.close(); done(); };
-          };
-        """, older)
+        browser.store_file("history.csv", older)
         browser.driver.refresh()
         browser.wait_for_state("playing")
         downloaded = browser.js(
