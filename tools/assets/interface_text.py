@@ -285,6 +285,27 @@ TEXT = {
                    "fr": "Ferme cette page avec {tab}, puis appuie sur {left} pour jouer.",
                    "de": "Schließe diese Seite mit {tab}, dann drücke {left} zum Spielen.",
                    "es": "Cierra esta página con {tab} y pulsa {left} para jugar."},
+    # The lesson's card, when a lesson's 20 words are done.
+    "lesson.title": {"en": "Lesson done", "fr": "Leçon finie", "de": "Lektion fertig",
+                     "es": "Lección hecha"},
+    "lesson.next": {"en": "next lesson", "fr": "leçon suivante", "de": "nächste Lektion",
+                    "es": "otra lección"},
+    "lesson.result": {"en": "This lesson", "fr": "Cette leçon", "de": "Diese Lektion",
+                      "es": "Esta lección"},
+    "lesson.focus": {"en": "FOCUS KEY", "fr": "À TRAVAILLER", "de": "ÜBUNGSTASTE",
+                     "es": "A PRACTICAR"},
+    "lesson.new": {"en": "New letter:", "fr": "Nouvelle lettre :", "de": "Neuer Buchstabe:",
+                   "es": "Letra nueva:"},
+    "lesson.keys": {"en": "Your keys: how close to the target", "fr": "Tes touches et l'objectif",
+                    "de": "Deine Tasten und das Ziel", "es": "Tus teclas y la meta"},
+    "lesson.note": {"en": "A full bar is a key on target: fast enough and 95 % right. "
+                          "When every key is there, a new letter comes.",
+                    "fr": "Barre pleine : touche à l'objectif, assez rapide et juste à 95 %. "
+                          "Quand toutes y sont, une lettre nouvelle arrive.",
+                    "de": "Voller Balken: Taste im Ziel, schnell genug und zu 95 % richtig. "
+                          "Sind alle so weit, kommt ein neuer Buchstabe.",
+                    "es": "Barra llena: tecla en la meta, bastante rápida y 95 % bien. "
+                          "Cuando todas lo están, llega una letra nueva."},
 }
 
 # French sets a space before ! ? ; and :, and it must never start a line.
