@@ -66,6 +66,20 @@ void drawFrom(const std::vector<std::string>& pool, std::size_t count, std::mt19
   }
 }
 
+// The learned letter the words hold fewest of (the earlier in teaching order of two alike).
+std::string scarcestLetter(const std::vector<std::string>& words,
+                           const std::vector<std::string>& learned) {
+  std::vector<std::size_t> counts(learned.size(), 0);
+  for (const std::string& word : words) {
+    for (const std::string& letter : capitalsOf(word)) {
+      const auto found = std::find(learned.begin(), learned.end(), letter);
+      if (found != learned.end()) ++counts[static_cast<std::size_t>(found - learned.begin())];
+    }
+  }
+  const auto fewest = std::min_element(counts.begin(), counts.end());
+  return learned[static_cast<std::size_t>(fewest - counts.begin())];
+}
+
 void addMadeUp(const LetterPairs& pairs, const std::vector<std::string>& learned,
                const std::string& mustHold, std::mt19937& random,
                std::vector<std::string>& candidates, std::set<std::string>& madeUp) {
@@ -160,15 +174,34 @@ LessonWordChoice chooseLessonWords(const std::vector<std::string>& listWords,
   }
 
   const std::vector<std::string> holding = focusWords();
-  std::vector<std::string> others;
-  for (const std::string& word : candidates) {
-    if (std::find(holding.begin(), holding.end(), word) == holding.end()) others.push_back(word);
-  }
   const auto focusCount =
       static_cast<std::size_t>(std::ceil(kLessonFocusShare * static_cast<double>(kLessonWords)));
   drawFrom(holding, focusCount, random, choice.words);
-  drawFrom(others.empty() ? holding : others, kLessonWords - choice.words.size(), random,
-           choice.words);
+  // The rest go to the keys the lesson has least of so far, so that every
+  // learned key gets its presses.
+  while (choice.words.size() < kLessonWords) {
+    const std::string scarce = scarcestLetter(choice.words, learned);
+    std::vector<std::string> unused;
+    std::vector<std::string> used;
+    for (const std::string& word : candidates) {
+      if (!wordHolds(word, scarce)) continue;
+      const bool drawn =
+          std::find(choice.words.begin(), choice.words.end(), word) != choice.words.end();
+      (drawn ? used : unused).push_back(word);
+    }
+    if (unused.empty() && used.size() < kLessonMinFocusWords) {
+      addMadeUp(pairs, learned, scarce, random, candidates, madeUp);
+      if (candidates.back() != choice.words.back() && wordHolds(candidates.back(), scarce)) {
+        unused.push_back(candidates.back());
+      }
+    }
+    const std::vector<std::string>& from = unused.empty() ? used : unused;
+    if (from.empty()) {
+      drawFrom(candidates, 1, random, choice.words);
+    } else {
+      choice.words.push_back(from[below(random, from.size())]);
+    }
+  }
   shuffle(choice.words, random);
   choice.madeUp = madeUp.size();
   choice.different = candidates.size();
