@@ -86,6 +86,8 @@ void Lessons::finishLesson() {
     card.newLetter = *added;
   }
   card.focus = focus();
-  card.keys = stageStandings(stage(), order, secondsPerKey);
+  for (const KeyStanding& key : stageStandings(stage(), order, secondsPerKey)) {
+    card.keys.push_back({key.letter, key.closeness, key.met});
+  }
   cardOpen = true;
 }

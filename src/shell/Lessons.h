@@ -14,15 +14,7 @@
 #include "shell/LessonRecorder.h"
 #include "shell/LessonRule.h"
 #include "shell/PracticeWords.h"
-
-// What the lesson's card shows.
-struct LessonCardView {
-  double wpm = 0.0;               // the lesson's typing speed: its timed right keys, five a word
-  double accuracy = 0.0;          // percent of its kept presses right
-  std::string newLetter;          // the letter the lesson earned; empty for none
-  std::string focus;              // the focus key of the next lesson
-  std::vector<KeyStanding> keys;  // each learned key, in teaching order
-};
+#include "ui/LessonCard.h"
 
 class Lessons {
  public:

@@ -88,7 +88,7 @@ TEST(Lessons, ALessonsCardTellsItsSpeedAccuracyKeysAndNewLetter) {
     EXPECT_EQ(lessons.card.keys.size(), fast ? 8u : 7u);
     EXPECT_EQ(lessons.card.focus, fast ? "E" : lessons.focus());
     if (!fast) {
-      for (const KeyStanding& key : lessons.card.keys) EXPECT_LT(key.closeness, 1.0) << key.letter;
+      for (const LessonKeyShown& key : lessons.card.keys) EXPECT_LT(key.closeness, 1.0) << key.letter;
     }
   }
 }
