@@ -47,6 +47,8 @@ var vortleTexts = (function () {
       again: 'Play again',
       noGamesYet: 'No games yet: play one and type its words, and your progress can be saved here.',
       storageRefused: 'This browser does not let the page keep anything, so best scores and initials will not be kept after it closes.',
+      saveFailed: 'This game could not be kept in the browser\'s storage (it may be full); it is tried again at the end of the next game.',
+      historyMovedAside: 'The stored history was not one, and is kept as {name}; a new history starts.',
       noWordList: 'Could not fetch the word list {name} from the page\'s folder: {error}.',
       // A list carried in the link (#words=), and the teacher's page that makes such links.
       linkNotBase64: 'The word list in this link is damaged: part of it was lost or changed as it was copied. Ask for the link again.',
@@ -112,6 +114,8 @@ var vortleTexts = (function () {
       again: 'Rejouer',
       noGamesYet: 'Pas encore de partie : joue et tape des mots, et tu pourras enregistrer tes progrès ici.',
       storageRefused: 'Ce navigateur ne laisse rien enregistrer : les records et les initiales seront perdus quand il se fermera.',
+      saveFailed: 'Cette partie n\'a pas pu être enregistrée dans le navigateur (il est peut-être plein) ; un nouvel essai aura lieu à la fin de la prochaine partie.',
+      historyMovedAside: 'L\'historique enregistré n\'en était pas un : il est gardé sous le nom {name}, et un nouvel historique commence.',
       noWordList: 'Impossible de charger la liste de mots {name} depuis le dossier de la page : {error}.',
       // A list carried in the link (#words=), and the teacher's page that makes such links.
       linkNotBase64: 'La liste de mots de ce lien est abîmée : une partie s\'est perdue ou a changé quand il a été copié. Redemande le lien.',
@@ -177,6 +181,8 @@ var vortleTexts = (function () {
       again: 'Noch mal spielen',
       noGamesYet: 'Noch keine Spiele: Spiel eine Runde und tippe Wörter, dann kannst du hier deinen Fortschritt speichern.',
       storageRefused: 'Dieser Browser lässt die Seite nichts speichern: Rekorde und Initialen gehen verloren, wenn er geschlossen wird.',
+      saveFailed: 'Dieses Spiel konnte nicht im Browser gespeichert werden (der Speicher ist vielleicht voll); am Ende des nächsten Spiels wird es erneut versucht.',
+      historyMovedAside: 'Der gespeicherte Verlauf war keiner und wird als {name} aufbewahrt; ein neuer Verlauf beginnt.',
       noWordList: 'Die Wortliste {name} konnte nicht aus dem Ordner der Seite geladen werden: {error}.',
       // A list carried in the link (#words=), and the teacher's page that makes such links.
       linkNotBase64: 'Die Wortliste in diesem Link ist beschädigt: Beim Kopieren ging ein Teil verloren oder wurde verändert. Frag noch einmal nach dem Link.',
@@ -242,6 +248,8 @@ var vortleTexts = (function () {
       again: 'Jugar otra vez',
       noGamesYet: 'Aún no hay partidas: juega una y escribe sus palabras, y aquí podrás guardar tu progreso.',
       storageRefused: 'Este navegador no deja que la página guarde nada: los récords y las iniciales se perderán al cerrarlo.',
+      saveFailed: 'Esta partida no se pudo guardar en el navegador (puede que esté lleno); se volverá a intentar al final de la próxima partida.',
+      historyMovedAside: 'El historial guardado no era un historial y se conserva como {name}; empieza un historial nuevo.',
       noWordList: 'No se pudo cargar la lista de palabras {name} desde la carpeta de la página: {error}.',
       // A list carried in the link (#words=), and the teacher's page that makes such links.
       linkNotBase64: 'La lista de palabras de este enlace está dañada: una parte se perdió o cambió al copiarlo. Pide el enlace otra vez.',

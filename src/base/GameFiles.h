@@ -195,10 +195,35 @@ enum class GameFileId : std::size_t {
   paceGentleBadge,
   paceRisingBadge,
   paceAdaptiveBadge,
+  // The keyboard under the play picture (F2): a cap per finger, the lit cap,
+  // the keys that do not type, plain and lit, and the legend. A picture
+  // folder made before it lacks them, and the keyboard is then not shown.
+  keyLittle,
+  keyRing,
+  keyMiddle,
+  keyIndex,
+  keyThumb,
+  keyLit,
+  keyShift,
+  keyShiftLit,
+  keyAltGr,
+  keyAltGrLit,
+  keySpace,
+  keySpaceLit,
+  keyBackspace,
+  keyBackspaceLit,
+  keyReturn,
+  keyReturnLit,
+  keyShiftLeft,  // a US keyboard's left Shift, longer than the right one
+  keyShiftLeftLit,
+  keyShiftShort,  // a European keyboard's left Shift, beside its extra key
+  keyShiftShortLit,
+  keyReturnShort,  // Return beside a European keyboard's key left of it
+  keyReturnShortLit,
+  keyboardLegend,
 };
 
-constexpr std::size_t kGameFileCount =
-    static_cast<std::size_t>(GameFileId::paceAdaptiveBadge) + 1;
+constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::keyboardLegend) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 

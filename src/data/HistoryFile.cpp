@@ -53,6 +53,9 @@ constexpr std::size_t kFirstOptionalColumn = kSeed;
 constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
 
 constexpr std::string_view kSpaceName = "Space";
+// A text field starting with one of these is written after kFormulaGuard.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+constexpr char kFormulaGuard = '\'';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The decimals' largest values, in tenths.
@@ -78,9 +81,19 @@ bool needsQuotes(const std::string& text) {
          (!text.empty() && (text.front() == ' ' || text.back() == ' '));
 }
 
-// Appends text as one field, quoted where it needs it; line breaks become spaces.
+// What a spreadsheet takes for the start of a formula. Quotes before one
+// count, so that a field that starts with the guard itself reads back whole.
+bool startsLikeAFormula(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kFormulaGuard);
+  return first != std::string_view::npos && first < text.size() &&
+         kFormulaStarts.find(text[first]) != std::string_view::npos;
+}
+
+// Appends text as one field, quoted where it needs it; line breaks become
+// spaces, and a field a spreadsheet would run as a formula is guarded.
 void appendField(std::string& line, const std::string& field) {
-  const std::string text = withoutLineBreaks(field);
+  std::string text = withoutLineBreaks(field);
+  if (startsLikeAFormula(text)) text.insert(0, 1, kFormulaGuard);
   if (!needsQuotes(text)) {
     line += text;
     return;
@@ -164,6 +177,47 @@ std::string missedWordsText(const std::vector<std::string>& words) {
     text += words[i];
   }
   return text;
+}
+
+// One column's field of the game's line.
+void appendColumn(std::string& line, const GameSummary& game, std::size_t column) {
+  switch (column) {
+    case kEnded:
+      return appendField(line, game.ended);
+    case kSeconds:
+      line += tenthsText(game.seconds, kMaxSecondsTenths);
+      return;
+    case kScore:
+      line += integerText(game.score);
+      return;
+    case kWordsTyped:
+      line += countText(game.wordsTyped);
+      return;
+    case kWordsLanded:
+      line += countText(game.wordsLanded);
+      return;
+    case kCharacters:
+      line += countText(game.characters);
+      return;
+    case kWpm:
+      line += tenthsText(game.wpm, kMaxWpmTenths);
+      return;
+    case kAccuracy:
+      line += tenthsText(game.accuracy, kMaxAccuracyTenths);
+      return;
+    case kPace:
+      return appendField(line, game.pace);
+    case kCategory:
+      return appendField(line, game.category);
+    case kWordList:
+      return appendField(line, game.wordList);
+    case kMissedKeys:
+      return appendField(line, missedKeysText(game.missedKeys));
+    case kMissedWords:
+      return appendField(line, missedWordsText(game.missedWords));
+    case kSeed:
+      return appendField(line, game.seed);
+  }
 }
 
 // ---- Reading ----
@@ -339,6 +393,12 @@ Layout readHeader(std::string_view line) {
   return layout;
 }
 
+// The field as it was before its writer guarded it against a spreadsheet.
+void unguard(std::string& field) {
+  if (!field.empty() && field.front() == kFormulaGuard && startsLikeAFormula(field))
+    field.erase(0, 1);
+}
+
 bool readGame(std::string_view line, const Layout& layout, GameSummary& game) {
   if (line.find('\r') != std::string_view::npos) return false;
   std::array<std::string, kColumnCount> values;
@@ -357,6 +417,10 @@ bool readGame(std::string_view line, const Layout& layout, GameSummary& game) {
   }
   if (index != layout.fieldCount) return false;
 
+  for (std::size_t column :
+       {kEnded, kPace, kCategory, kWordList, kMissedKeys, kMissedWords, kSeed}) {
+    unguard(values[column]);
+  }
   game = GameSummary();
   game.ended = values[kEnded];
   game.pace = values[kPace];
@@ -406,64 +470,82 @@ bool nextHeader(LineCursor& lines, std::string_view& header) {
   return false;
 }
 
+// Adds game, dropping the oldest in batches once more than maxGames are
+// held, so that holding the last few of a long history stays linear.
+void keepGame(std::vector<GameSummary>& games, GameSummary game, std::size_t maxGames) {
+  if (maxGames == 0) return;
+  games.push_back(std::move(game));
+  if (games.size() / 2 < maxGames) return;
+  games.erase(games.begin(), games.end() - static_cast<std::ptrdiff_t>(maxGames));
+}
+
+void keepLastOnly(std::vector<GameSummary>& games, std::size_t maxGames) {
+  if (games.size() > maxGames) {
+    games.erase(games.begin(), games.end() - static_cast<std::ptrdiff_t>(maxGames));
+  }
+}
+
 }  // namespace
 
 std::string historyLine(const GameSummary& game) {
-  std::string line = historyLineBeforeSeed(game);
-  line.pop_back();
-  line += ',';
-  appendField(line, game.seed);
-  line += '\n';
-  return line;
+  return historyLineFor(game, kHistoryHeader).line;
 }
 
 std::string historyLineBeforeSeed(const GameSummary& game) {
-  std::string line;
-  appendField(line, game.ended);
-  line += ',';
-  line += tenthsText(game.seconds, kMaxSecondsTenths);
-  line += ',';
-  line += integerText(game.score);
-  line += ',';
-  line += countText(game.wordsTyped);
-  line += ',';
-  line += countText(game.wordsLanded);
-  line += ',';
-  line += countText(game.characters);
-  line += ',';
-  line += tenthsText(game.wpm, kMaxWpmTenths);
-  line += ',';
-  line += tenthsText(game.accuracy, kMaxAccuracyTenths);
-  line += ',';
-  appendField(line, game.pace);
-  line += ',';
-  appendField(line, game.category);
-  line += ',';
-  appendField(line, game.wordList);
-  line += ',';
-  appendField(line, missedKeysText(game.missedKeys));
-  line += ',';
-  appendField(line, missedWordsText(game.missedWords));
-  line += '\n';
-  return line;
+  return historyLineFor(game, kHistoryHeaderBeforeSeed).line;
 }
 
-HistoryReading readHistory(std::string_view bytes) {
+HistoryLayoutLine historyLineFor(const GameSummary& game, std::string_view header) {
+  HistoryLayoutLine result;
+  if (header.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    header.remove_prefix(kByteOrderMark.size());
+  }
+  if (!header.empty() && header.back() == '\r') header.remove_suffix(1);
+  const Layout layout = readHeader(header);
+  if (!layout.recognised) return result;
+  result.recognised = true;
+  std::vector<std::size_t> columnAt(layout.fieldCount, kNoField);
+  for (std::size_t column = 0; column < kColumnCount; ++column) {
+    if (layout.fieldOf[column] != kNoField) columnAt[layout.fieldOf[column]] = column;
+  }
+  std::string added;
+  for (std::size_t column = 0; column < kColumnCount; ++column) {
+    if (layout.fieldOf[column] != kNoField) continue;
+    result.addedColumns += ',';
+    result.addedColumns += kColumnNames[column];
+    added += ',';
+    appendColumn(added, game, column);
+  }
+  for (std::size_t field = 0; field < columnAt.size(); ++field) {
+    if (field > 0) result.line += ',';
+    // A column this version does not know stays empty in this game's line.
+    if (columnAt[field] != kNoField) appendColumn(result.line, game, columnAt[field]);
+  }
+  result.lineWithAdded = result.line + added + '\n';
+  result.line += '\n';
+  return result;
+}
+
+HistoryReading readHistory(std::string_view bytes, std::size_t maxGames) {
   HistoryReading reading;
   LineCursor lines(bytes);
   std::string_view line;
   if (!nextHeader(lines, line)) return reading;
   const Layout layout = readHeader(line);
-  if (!layout.recognised) reading.skipped += 1;
+  if (!layout.recognised) {
+    reading.skipped += 1;
+    reading.notAHistory = true;
+  }
   GameSummary game;
   while (lines.next(line)) {
     if (line.empty()) continue;
     if (layout.recognised && readGame(line, layout, game)) {
-      reading.games.push_back(std::move(game));
+      keepGame(reading.games, std::move(game), maxGames);
     } else {
       reading.skipped += 1;
     }
   }
+  keepLastOnly(reading.games, maxGames);
   return reading;
 }
 

@@ -60,7 +60,7 @@ struct GameSummary {
 bool operator==(const GameSummary& a, const GameSummary& b);
 bool operator!=(const GameSummary& a, const GameSummary& b);
 
-// One whole line for the game, ending in "\n", its fields in the header's
+// One whole line for the game, ending in "\n", its fields in kHistoryHeader's
 // order. seconds, wpm and accuracy have exactly one decimal: the value times
 // ten (a double product) rounded half away from zero (12.25 gives 12.3, 100
 // gives 100.0), the digits made from that integer, so no locale ever puts a
@@ -72,9 +72,28 @@ std::string historyLine(const GameSummary& game);
 // the seed.
 std::string historyLineBeforeSeed(const GameSummary& game);
 
+// The game's line for a history whose first line is header (without its line
+// end; a byte order mark before it is ignored), so that every line of a file
+// is in that file's own column order.
+struct HistoryLayoutLine {
+  // The header is one readHistory recognises. Nothing is ever written into a
+  // file whose header is not: its lines could never be read back.
+  bool recognised = false;
+  // The game's known columns the header lacks, each after a comma
+  // (",seed"): what the file's rewrite adds at the end of its header, each
+  // older line getting an empty field for each.
+  std::string addedColumns;
+  std::string line;           // the header's own columns; a column the game does not know is empty
+  std::string lineWithAdded;  // the same with addedColumns' fields after it
+};
+HistoryLayoutLine historyLineFor(const GameSummary& game, std::string_view header);
+
 struct HistoryReading {
   std::vector<GameSummary> games;  // in file order, oldest first
   std::int64_t skipped = 0;        // lines that were not a whole game: torn, garbage
+  // The bytes have a first line, and it is not a header readHistory
+  // recognises: not a history at all.
+  bool notAHistory = false;
 };
 
 // Reads a whole history. The bytes are split at each "\n" first (a "\r"
@@ -103,7 +122,11 @@ struct HistoryReading {
 //
 // Never throws but for running out of memory; allocates no more than a
 // small multiple of the input's size.
-HistoryReading readHistory(std::string_view bytes);
+//
+// Only the last maxGames games are kept (the counts of skipped lines are
+// over the whole input), so a reader that shows a few games holds a few.
+HistoryReading readHistory(std::string_view bytes,
+                           std::size_t maxGames = static_cast<std::size_t>(-1));
 
 // The header and the last maxGames lines that read as games: what a history
 // grown past kHistoryMaxGames is rewritten to. The file's own header line and

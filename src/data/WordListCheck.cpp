@@ -300,11 +300,28 @@ bool isPlayableWord(const std::string& line) {
   return true;
 }
 
+namespace {
+
+// As the game reads a list: no more than it would read.
+constexpr std::uintmax_t kMostWordFileBytes = 256 * 1024 * 1024;
+
+}  // namespace
+
 int checkWordFile(const std::string& path, const std::string& shownName, std::ostream& out,
                   std::ostream& err, const std::vector<std::string>& missingTiles) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     err << shownName << ": is a folder, not a word list\n";
+    return 1;
+  }
+  // A pipe or a device would never end: only a regular file is opened.
+  const auto status = std::filesystem::status(path, error);
+  if (!error && !std::filesystem::is_regular_file(status)) {
+    err << shownName << ": is not a regular file, not a word list\n";
+    return 1;
+  }
+  if (!error && std::filesystem::file_size(path, error) > kMostWordFileBytes && !error) {
+    err << shownName << ": is larger than any word list\n";
     return 1;
   }
   std::ifstream in(path, std::ios::binary);  // as the game opens it

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/HistoryAppend.h"
 #include "platform/HistoryLines.h"
+#include "platform/LocalTime.h"
 #include "platform/RecordFile.h"
 
 namespace {
@@ -26,6 +28,8 @@ constexpr std::int64_t kMostBytesRead = 32 * 1024 * 1024;
 constexpr DWORD kEndOfFile = 0xFFFFFFFF;
 constexpr const char* kShortWrite = "no room on the disk for the whole line";
 constexpr const char* kNotAFile = "not a regular file";
+// Names tried for a file moved aside, all in one second, before giving up.
+constexpr int kMostAsideNames = 100;
 
 std::wstring widePath(const std::string& path) {
   // The manifest makes narrow file names UTF-8, as the player's own folder
@@ -184,16 +188,22 @@ std::wstring realFile(HANDLE file, const std::wstring& path) {
 }
 
 // Write beside the file, make it durable, then move it over the old one: a
-// reader or a crash sees the old history or the trimmed one, never a part.
-// A hidden history stays hidden.
-bool replaceWhole(const std::wstring& path, const std::string& content) {
+// reader or a crash sees the old history or the new one, never a part.
+// A hidden history stays hidden. Not when the history is no longer readSize
+// bytes: a copy that gave up waiting for the lock appended meanwhile, and
+// the move would lose its line.
+bool replaceWhole(const std::wstring& path, const std::string& content, std::int64_t readSize) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   const std::wstring temporary = path + L".tmp";
   const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   const bool written = writeAll(file, content) && FlushFileBuffers(file);
-  if (!CloseHandle(file) || !written ||
+  WIN32_FILE_ATTRIBUTE_DATA now{};
+  const bool unchanged =
+      GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &now) &&
+      ((static_cast<std::int64_t>(now.nFileSizeHigh) << 32) | now.nFileSizeLow) == readSize;
+  if (!CloseHandle(file) || !written || !unchanged ||
       !MoveFileExW(temporary.c_str(), path.c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DeleteFileW(temporary.c_str());
@@ -205,38 +215,123 @@ bool replaceWhole(const std::wstring& path, const std::string& content) {
   return true;
 }
 
-// Whether the open history's first line is header (never for an empty header).
-bool isOfLayout(HANDLE file, std::int64_t size, const std::string& header) {
-  if (header.empty() || size == 0) return false;
-  std::string first(static_cast<std::size_t>(std::min<std::int64_t>(
-                        size, static_cast<std::int64_t>(headerProbeBytes(header)))),
-                    '\0');
-  return readAt(file, 0, first) && startsWithHeader(first, header);
+// What was found in the history's place.
+struct FoundHistory {
+  enum class Kind { none, history, notAHistory, folder, unreadable } kind = Kind::none;
+  std::string header;  // a history's own first line, as the file has it
+  HistoryLineForHeader layout;
+  std::string why;
+};
+
+// Waits out another program holding the file a moment, as the append does.
+HANDLE openToRead(const std::wstring& path) {
+  for (int attempt = 0;; ++attempt) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || !fileIsBusy(GetLastError()) || attempt == kBusyRetries) {
+      return file;
+    }
+    Sleep(kBusyRetryMs);
+  }
 }
 
-// A history of the older layout in the new one, before this game's line
-// goes on its end; read while open, replaced once closed. A history that is
-// not of the older layout, or not there yet, needs nothing; false when one
-// that is could not be rewritten.
-bool rewrittenInNewLayout(const std::wstring& path, const std::string& header,
-                          const OlderHistoryLayout& older) {
-  const std::size_t added = fieldsAddedTo(older.header, header);
-  if (added == 0) return true;
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return true;
+FoundHistory findHistory(const std::wstring& path, const HistoryLayoutOf& layoutOf) {
+  FoundHistory found;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+      found.kind = FoundHistory::Kind::unreadable;
+      found.why = reasonFor(error);
+    }
+    return found;
+  }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    // The system's own reason, the one opening it to append gives.
+    found.kind = FoundHistory::Kind::folder;
+    DWORD error = ERROR_DIRECTORY;
+    const HANDLE file = openHistory(path, error);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    found.why = reasonFor(error);
+    return found;
+  }
+  const HANDLE file = openToRead(path);
+  if (file == INVALID_HANDLE_VALUE) {
+    found.kind = FoundHistory::Kind::unreadable;
+    found.why = reasonFor(GetLastError());
+    return found;
+  }
+  found.kind = FoundHistory::Kind::notAHistory;
   LARGE_INTEGER size{};
-  const bool isOlder = GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) &&
-                       isOfLayout(file, size.QuadPart, older.header);
-  std::string text;
-  const bool read = isOlder && readUpToCap(file, size.QuadPart, text);
-  const std::wstring target = isOlder ? realFile(file, path) : path;
+  std::string first;
+  const bool read =
+      GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) &&
+      (first.assign(static_cast<std::size_t>(std::min<std::int64_t>(
+                        size.QuadPart, static_cast<std::int64_t>(kHeaderProbeBytes))),
+                    '\0'),
+       readAt(file, 0, first));
   CloseHandle(file);
-  if (!isOlder) return true;
+  if (!read) return found;
+  if (first.empty()) {
+    found.kind = FoundHistory::Kind::none;
+    return found;
+  }
+  std::string_view header;
+  if (!firstLineOf(first, size.QuadPart <= static_cast<std::int64_t>(first.size()), header)) {
+    return found;
+  }
+  found.layout = layoutOf(header);
+  if (!found.layout.recognised) return found;
+  found.kind = FoundHistory::Kind::history;
+  found.header.assign(header);
+  return found;
+}
+
+// Renames what is at path (a link itself, not what it points to) to a name
+// of its own; false when it cannot be, with why.
+bool moveAside(const std::string& path, std::string& asideTo, std::string& why) {
+  const std::string when = localTimestamp(std::time(nullptr));
+  DWORD error = ERROR_ALREADY_EXISTS;
+  for (int attempt = 1; attempt < kMostAsideNames; ++attempt) {
+    const std::string name = asideName(path, when, attempt);
+    if (MoveFileExW(widePath(path).c_str(), widePath(name).c_str(), MOVEFILE_WRITE_THROUGH)) {
+      asideTo = name;
+      return true;
+    }
+    error = GetLastError();
+    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) break;
+  }
+  why = "it is not a history and cannot be moved aside: " + reasonFor(error);
+  return false;
+}
+
+std::string headerWithAdded(std::string header, const std::string& added) {
+  if (!header.empty() && header.back() == '\r') header.pop_back();
+  return header + added;
+}
+
+// A history lacking some of the game's columns in the layout with them,
+// before this game's line goes on its end; read while open, replaced once
+// closed. False when it could not be rewritten.
+bool rewrittenWithAddedColumns(const std::wstring& path, const FoundHistory& found) {
+  const HANDLE file = openToRead(path);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{};
+  std::string text;
+  const bool read = GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) &&
+                    readUpToCap(file, size.QuadPart, text);
+  const std::wstring target = realFile(file, path);
+  CloseHandle(file);
+  const std::size_t added = static_cast<std::size_t>(
+      std::count(found.layout.addedColumns.begin(), found.layout.addedColumns.end(), ','));
   // A history over the cap's bytes keeps its tail, as a trim would.
   return read &&
-         replaceWhole(target, contentWithAddedFields(header, linesAfterTheFirst(text), added));
+         replaceWhole(target,
+                      contentWithAddedFields(
+                          headerWithAdded(found.header, found.layout.addedColumns),
+                          linesAfterTheFirst(text), added),
+                      size.QuadPart);
 }
 
 // Reads what the cap needs while the history is open; the rewrite waits
@@ -244,13 +339,14 @@ bool rewrittenInNewLayout(const std::wstring& path, const std::string& header,
 // that fails leaves the history a line longer, for the next game's append
 // to trim: the line itself is already safe.
 bool trimmedIfOverCap(HANDLE file, const std::string& header, std::size_t maxGames,
-                      std::string& content) {
+                      std::string& content, std::int64_t& readSize) {
   LARGE_INTEGER size{};
   std::string text;
   if (!GetFileSizeEx(file, &size) || !readUpToCap(file, size.QuadPart, text)) return false;
   const std::vector<std::string_view> lines = linesAfterTheFirst(text);
   if (lines.size() <= maxGames && size.QuadPart <= kMostBytesRead) return false;
   content = trimmedContent(header, lines, maxGames);
+  readSize = size.QuadPart;
   return true;
 }
 
@@ -258,38 +354,67 @@ bool trimmedIfOverCap(HANDLE file, const std::string& header, std::size_t maxGam
 
 HistoryAppendResult appendHistoryLine(const std::string& path, const std::string& header,
                                       const std::string& line, std::size_t maxGames,
-                                      const OlderHistoryLayout& older) {
+                                      const HistoryLayoutOf& layoutOf) {
   const RecordLock lock(path);
   const std::wstring wide = widePath(path);
+  HistoryAppendResult result;
+  FoundHistory found = findHistory(wide, layoutOf);
+  switch (found.kind) {
+    case FoundHistory::Kind::folder:
+    case FoundHistory::Kind::unreadable:
+      return notSaved(found.why);
+    case FoundHistory::Kind::notAHistory:
+      if (!moveAside(path, result.movedAside, result.why)) return result;
+      found = FoundHistory();
+      break;
+    case FoundHistory::Kind::none:
+    case FoundHistory::Kind::history:
+      break;
+  }
   // Rewriting without the lock could lose a line another copy appends
   // meanwhile: such a history stays in its layout, and so does this line.
-  const bool newLayout = lock.held && rewrittenInNewLayout(wide, header, older);
+  const bool isHistory = found.kind == FoundHistory::Kind::history;
+  std::string fileHeader = isHistory ? found.header : header;
+  std::string ownLine = isHistory ? found.layout.line : line;
+  if (isHistory && !found.layout.addedColumns.empty() && lock.held &&
+      rewrittenWithAddedColumns(wide, found)) {
+    fileHeader = headerWithAdded(found.header, found.layout.addedColumns);
+    ownLine = found.layout.lineWithAdded;
+  }
   DWORD error = 0;
   const HANDLE file = openHistory(wide, error);
   if (file == INVALID_HANDLE_VALUE) return notSaved(reasonFor(error));
-  HistoryAppendResult result;
-  bool olderStays = false;
   LARGE_INTEGER size{};
   if (GetFileType(file) != FILE_TYPE_DISK) {
     result.why = kNotAFile;
   } else if (!GetFileSizeEx(file, &size)) {
     result.why = reasonFor(GetLastError());
   } else {
-    olderStays = !newLayout && isOfLayout(file, size.QuadPart, older.header);
+    // An empty file is new, whatever was found a moment ago.
+    const bool fresh = size.QuadPart == 0;
     result.saved = appendOnce(file, size.QuadPart,
-                              bytesToAppend(file, size.QuadPart, header,
-                                            olderStays ? older.line : line),
+                              bytesToAppend(file, size.QuadPart, header, fresh ? line : ownLine),
                               result.why);
+    if (fresh) fileHeader = header;
   }
   // Without the lock another copy may append while this one trims, and the
   // move would lose its line: the trim waits for a game that has the lock.
   std::string trimmed;
+  std::int64_t readSize = 0;
   const bool trim = result.saved && lock.held &&
-                    trimmedIfOverCap(file, olderStays ? older.header : header, maxGames, trimmed);
+                    trimmedIfOverCap(file, fileHeader, maxGames, trimmed, readSize);
   const std::wstring target = trim ? realFile(file, wide) : wide;
   CloseHandle(file);
-  if (trim) replaceWhole(target, trimmed);
+  if (trim) replaceWhole(target, trimmed, readSize);
   return result;
+}
+
+HistoryAppendResult appendHistoryLine(const std::string& path, const std::string& header,
+                                      const std::string& line, std::size_t maxGames,
+                                      const OlderHistoryLayout& older) {
+  return appendHistoryLine(path, header, line, maxGames, [&](std::string_view fileHeader) {
+    return lineForKnownLayouts(fileHeader, header, line, older.header, older.line);
+  });
 }
 
 #endif

@@ -49,8 +49,8 @@ std::size_t fieldsAddedTo(const std::string& older, const std::string& newer) {
       newer[older.size()] != ',') {
     return 0;
   }
-  return static_cast<std::size_t>(std::count(newer.begin() + static_cast<std::ptrdiff_t>(older.size()),
-                                             newer.end(), ','));
+  return static_cast<std::size_t>(
+      std::count(newer.begin() + static_cast<std::ptrdiff_t>(older.size()), newer.end(), ','));
 }
 
 std::string contentWithAddedFields(const std::string& header,
@@ -65,4 +65,42 @@ std::string contentWithAddedFields(const std::string& header,
     content += '\n';
   }
   return content;
+}
+
+bool firstLineOf(std::string_view firstBytes, bool wholeFile, std::string_view& header) {
+  const std::size_t end = firstBytes.find('\n');
+  if (end == std::string_view::npos && !wholeFile) return false;
+  header = firstBytes.substr(0, end);
+  return true;
+}
+
+std::string asideName(const std::string& path, const std::string& timestamp, int attempt) {
+  std::string when;
+  for (std::size_t i = 0; i < timestamp.size() && i < 19; ++i) {
+    if (timestamp[i] != ':') when += timestamp[i];
+  }
+  std::string name = path + ".bad-" + when;
+  if (attempt > 1) name += "-" + std::to_string(attempt);
+  return name;
+}
+
+HistoryLineForHeader lineForKnownLayouts(std::string_view fileHeader, const std::string& header,
+                                         const std::string& line, const std::string& olderHeader,
+                                         const std::string& olderLine) {
+  if (fileHeader.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    fileHeader.remove_prefix(kByteOrderMark.size());
+  }
+  if (!fileHeader.empty() && fileHeader.back() == '\r') fileHeader.remove_suffix(1);
+  HistoryLineForHeader result;
+  if (fileHeader == header) {
+    result.recognised = true;
+    result.line = result.lineWithAdded = line;
+  } else if (!olderHeader.empty() && fileHeader == olderHeader &&
+             fieldsAddedTo(olderHeader, header) > 0) {
+    result.recognised = true;
+    result.addedColumns = header.substr(olderHeader.size());
+    result.line = olderLine;
+    result.lineWithAdded = line;
+  }
+  return result;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/HistoryAppend.h"
+
 // The non-empty lines after the first: the first is the header, or, in a
 // tail read from the middle of a file, a part of a line. A line written by
 // hand with "\r\n" keeps its "\r".
@@ -33,3 +35,22 @@ std::size_t fieldsAddedTo(const std::string& older, const std::string& newer);
 std::string contentWithAddedFields(const std::string& header,
                                    const std::vector<std::string_view>& lines,
                                    std::size_t addedFields);
+
+// A history's first line, without its line end (a byte order mark before it
+// and a "\r" after it stay: the header is kept as the file has it), from the
+// first bytes of the file; false when those bytes end before the line does
+// and the file goes on (a header longer than anything the game writes).
+bool firstLineOf(std::string_view firstBytes, bool wholeFile, std::string_view& header);
+
+// The most of a history's first bytes read for its header.
+constexpr std::size_t kHeaderProbeBytes = 64 * 1024;
+
+// The name a file that is not a history is moved aside to: "<path>.bad-"
+// and the local time, "2027-01-02T091503" (no colons, which Windows refuses),
+// then "-2", "-3" for a second in the same second.
+std::string asideName(const std::string& path, const std::string& timestamp, int attempt);
+
+// layoutOf for a caller that knows header and one older layout.
+HistoryLineForHeader lineForKnownLayouts(std::string_view fileHeader, const std::string& header,
+                                         const std::string& line, const std::string& olderHeader,
+                                         const std::string& olderLine);

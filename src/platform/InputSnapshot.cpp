@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/Draw.h"
 #include "platform/WindowFit.h"
 
 namespace {
@@ -32,12 +33,12 @@ bool isModifier(std::int32_t keyCode) {
 // letterboxed in fullscreen. Asked at each click rather than kept, so a window
 // the window manager has just resized is measured as it is now. An event with
 // no window (one a test pushed) is in game pixels already.
-bool fitOfWindow(std::uint32_t windowId, WindowFit& fit) {
+bool fitOfWindow(std::uint32_t windowId, std::int32_t pictureHeight, WindowFit& fit) {
   SDL_Window* window = SDL_GetWindowFromID(windowId);
   if (window == nullptr) return false;
   int width = 0, height = 0;
   SDL_GetWindowSize(window, &width, &height);
-  fit = WindowFit::forWindow(width, height);
+  fit = WindowFit::forWindow(width, height, pictureHeight);
   return true;
 }
 
@@ -106,7 +107,7 @@ void InputSnapshot::pollInput() {
       pressOrder_.forgetHeldKeys(due());
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
       WindowFit fit;
-      if (fitOfWindow(event.button.windowID, fit)) {
+      if (fitOfWindow(event.button.windowID, pictureHeight, fit)) {
         handleWindowClick(fit, event.button.x, event.button.y);
       } else {
         handleClick(event.button.x, event.button.y);
@@ -160,7 +161,7 @@ void InputSnapshot::handleWindowClick(const WindowFit& fit, std::int32_t x, std:
   std::int32_t gameX = 0, gameY = 0;
   // A press on a black bar is no click at all: it neither hits a button nor
   // counts as the latest click an open Options panel reads.
-  if (fit.toGame(x, y, gameX, gameY)) handleClick(gameX, gameY);
+  if (fit.toGame(x, y, gameX, gameY) && gameY < kWindowHeight) handleClick(gameX, gameY);
 }
 
 bool InputSnapshot::wentDown(std::int32_t scancode) const {

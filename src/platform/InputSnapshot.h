@@ -70,8 +70,13 @@ class InputSnapshot {
   // One left press at game pixel (x, y): the button hot spots.
   void handleClick(std::int32_t x, std::int32_t y);
   // One left press at window pixel (x, y) of a window the picture is fitted
-  // into: mapped back into game pixels, or dropped when it is on a black bar.
+  // into: mapped back into game pixels, or dropped when it is on a black bar
+  // or on the keyboard under the play picture, which takes no clicks.
   void handleWindowClick(const WindowFit& fit, std::int32_t x, std::int32_t y);
+
+  // The game's picture in its pixels: 600 high, taller with the keyboard
+  // shown. Set by the shell when the keyboard shows or hides.
+  std::int32_t pictureHeight = 600;
 
  private:
   // Hands releases to `releases` in press order; keeps the keys still down.

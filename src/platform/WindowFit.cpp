@@ -21,18 +21,21 @@ std::int32_t gamePixel(std::int32_t at, std::int32_t start, std::int32_t span, s
 
 }  // namespace
 
-WindowFit WindowFit::forWindow(std::int32_t windowWidth, std::int32_t windowHeight) {
+WindowFit WindowFit::forWindow(std::int32_t windowWidth, std::int32_t windowHeight,
+                               std::int32_t pictureHeight) {
   WindowFit fit;
   fit.windowWidth = std::max<std::int32_t>(windowWidth, 1);
   fit.windowHeight = std::max<std::int32_t>(windowHeight, 1);
-  // 4:3 inside the window: whichever side runs out first sets the factor.
-  const std::int64_t w = fit.windowWidth, h = fit.windowHeight;
-  if (w * kWindowHeight <= h * kWindowWidth) {
+  fit.pictureHeight = std::max<std::int32_t>(pictureHeight, 1);
+  // The picture's shape inside the window: whichever side runs out first
+  // sets the factor.
+  const std::int64_t w = fit.windowWidth, h = fit.windowHeight, ph = fit.pictureHeight;
+  if (w * ph <= h * kWindowWidth) {
     fit.width = fit.windowWidth;
-    fit.height = static_cast<std::int32_t>(w * kWindowHeight / kWindowWidth);
+    fit.height = static_cast<std::int32_t>(w * ph / kWindowWidth);
   } else {
     fit.height = fit.windowHeight;
-    fit.width = static_cast<std::int32_t>(h * kWindowWidth / kWindowHeight);
+    fit.width = static_cast<std::int32_t>(h * kWindowWidth / ph);
   }
   fit.width = std::max<std::int32_t>(fit.width, 1);
   fit.height = std::max<std::int32_t>(fit.height, 1);
@@ -42,11 +45,12 @@ WindowFit WindowFit::forWindow(std::int32_t windowWidth, std::int32_t windowHeig
 }
 
 std::int32_t WindowFit::largestWholeScale(std::int32_t usableWidth, std::int32_t usableHeight,
-                                          std::int32_t frameWidth, std::int32_t frameHeight) {
+                                          std::int32_t frameWidth, std::int32_t frameHeight,
+                                          std::int32_t pictureHeight) {
   std::int32_t scale = 1;
   for (std::int32_t n = 2; n <= kMaxScale; ++n) {
     if (kWindowWidth * n + frameWidth <= usableWidth &&
-        kWindowHeight * n + frameHeight <= usableHeight) {
+        pictureHeight * n + frameHeight <= usableHeight) {
       scale = n;
     }
   }
@@ -56,7 +60,7 @@ std::int32_t WindowFit::largestWholeScale(std::int32_t usableWidth, std::int32_t
 bool WindowFit::toGame(std::int32_t x, std::int32_t y, std::int32_t& gameX,
                        std::int32_t& gameY) const {
   const std::int32_t gx = gamePixel(x, left, width, kWindowWidth);
-  const std::int32_t gy = gamePixel(y, top, height, kWindowHeight);
+  const std::int32_t gy = gamePixel(y, top, height, pictureHeight);
   if (gx < 0 || gy < 0) return false;
   gameX = gx;
   gameY = gy;

@@ -1,23 +1,25 @@
 // Compare, then replace, as one step another copy of the game cannot cut into.
 #include "shell/BestScoreSave.h"
 
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "data/HighScoreFile.h"
 #include "platform/RecordFile.h"
+#include "platform/RegularFile.h"
 
 namespace {
+
+// A record is one short line; only its start is read.
+constexpr std::uint64_t kMostRecordBytes = 64 * 1024;
 
 RecordOnDisk readRecordOnDisk(const std::string& path) {
   RecordOnDisk record;
   // A folder or a device where high.txt should be reads as an empty file
   // would, as a record of 0; it is no record, and the save must go on to fail
   // as it always did.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return record;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return record;
+  RegularFileRead read = readRegularFile(path, kMostRecordBytes);
+  if (read.outcome != RegularFileRead::Outcome::read) return record;
+  std::istringstream in(std::move(read.bytes));
   record.score = readHighScore(in, record.initials);
   record.found = true;
   return record;

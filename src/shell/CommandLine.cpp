@@ -16,9 +16,11 @@ constexpr const char* kWords = "--words";
 constexpr const char* kPace = "--pace";
 constexpr const char* kLang = "--lang";
 constexpr const char* kSeed = "--seed";
+constexpr const char* kKeyboard = "--keyboard";
 constexpr const char* kUsage =
     "usage: vortle [--scale N|auto | --fullscreen | --words FILE | "
-    "--pace gentle|normal|rising|adaptive | --seed TEXT | --lang en|fr|de|es | --help | --version | "
+    "--pace gentle|normal|rising|adaptive | --seed TEXT | --lang en|fr|de|es | "
+    "--keyboard us|uk|fr|de|es | --help | --version | "
     "--check-words [FILE] | --progress [FILE]]";
 
 // The value of --scale: a whole factor of 1 to 4, or auto. False for anything else.
@@ -88,6 +90,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool paceChosen = false;
   bool languageChosen = false;
   bool seedChosen = false;
+  bool keyboardChosen = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     bool valueInline = false;  // the option's value came as --name=VALUE
@@ -183,6 +186,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       line.seed = value;
+    } else if (isOption(arg, kKeyboard, valueInline, value)) {
+      if (keyboardChosen) {
+        line.refusal = "--keyboard is given twice";
+        break;
+      }
+      keyboardChosen = true;
+      value = valueOf(args, i, valueInline, value);
+      line.keyboard = layoutNamed(value);
+      if (!line.keyboard) {
+        line.refusal = "--keyboard takes us, uk, fr, de or es, not '" + value + "'";
+        break;
+      }
     } else if (arg == "--fullscreen") {
       if (line.window.fullscreen) {
         line.refusal = "--fullscreen is given twice";
@@ -246,17 +261,22 @@ std::string helpText() {
          "                        line in history.csv names it\n"
          "  --lang LANG           the language of the game's pictures: en, fr, de or es\n"
          "                        (without it, the system's own language)\n"
+         "  --keyboard LAYOUT     the keyboard F2 shows under the play area: us, uk,\n"
+         "                        fr (AZERTY), de (QWERTZ) or es (without it, the\n"
+         "                        system's own layout)\n"
          "  --check-words [FILE]  check a word list (words.txt when no FILE is given)\n"
          "                        and report, by line, whatever would surprise a player;\n"
          "                        exit status 0 when it plays as intended, 1 otherwise\n"
          "  --progress [FILE]     report the player's progress from history.csv (or FILE):\n"
          "                        games played, the last ten, best speed, the trend and\n"
-         "                        the keys missed most; no window opens\n"
+         "                        the keys missed most; no window opens; exit status 1\n"
+         "                        when FILE is not there or is not a history\n"
          "  --help, -h            show this help and stop\n"
          "  --version             show the version and stop\n"
          "\n"
          "Keys: Left starts, pauses and resumes; Right starts a new game; Escape quits;\n"
-         "Tab shows your progress.\n";
+         "Tab shows your progress; F2 shows or hides the keyboard, with the next key\n"
+         "to press lit and each key in the colour of the finger that presses it.\n";
 }
 
 std::string usageLine(const CommandLine& refused) {

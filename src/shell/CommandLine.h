@@ -1,11 +1,11 @@
 #pragma once
 // What the player asked for on the command line. Everything is decided here,
 // before SDL starts, so that a refused argument never opens a window.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <optional>
-
+#include "base/KeyboardLayout.h"
 #include "base/Language.h"
 #include "platform/WindowMode.h"
 #include "shell/Challenge.h"
@@ -37,6 +37,9 @@ struct CommandLine {
   std::optional<std::string> seed;
   // The language of the game's pictures; the system's unless --lang names one.
   std::optional<Language> language;
+  // The keyboard drawn under the play picture (F2): the system's layout
+  // unless --keyboard names one.
+  std::optional<LayoutName> keyboard;
   // The window to play in: 800 x 600 unless --scale or --fullscreen says otherwise.
   WindowMode window;
   // Why the arguments were refused, for the usage line.
@@ -45,10 +48,9 @@ struct CommandLine {
 
 // Reads the arguments after the program's name. Options may come in any
 // order; when several are given, --help wins over --version, that over
-// --check-words, and that over --progress; --scale and --fullscreen only shape the game's window and
-// may come with any of them, but not with each other. FILE is the argument
-// after --check-words unless it starts with '-' (a file named so can be given
-// as --check-words=FILE or ./-name).
+// --check-words, and that over --progress; --scale and --fullscreen only shape the game's window
+// and may come with any of them, but not with each other. FILE is the argument after --check-words
+// unless it starts with '-' (a file named so can be given as --check-words=FILE or ./-name).
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // "vortle 1.2.3".

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "base/GameFiles.h"
 #include "data/HighScoreFile.h"
 #include "platform/Failure.h"
 #include "platform/Keyboard.h"
+#include "platform/RegularFile.h"
 #include "platform/TextureLoader.h"
 
 namespace {
@@ -21,15 +22,20 @@ constexpr float kCursorStep = 0.001f;
 constexpr std::int32_t kStatusX = 520, kStatusY = 340;
 constexpr std::int32_t kOverlayX = 60, kOverlayY = 200;
 
-// A folder opens as a stream on Linux but holds no text: treat it as missing.
-bool openTextFile(std::ifstream& in, const char* path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
+// The most of a word list or a record the game reads: a list of every word
+// of a language is a few megabytes; a list or a record written by other means
+// may be far larger and still plays, up to this.
+constexpr std::uint64_t kMostTextFileBytes = 256 * 1024 * 1024;
+
+// A regular file only, read whole: a folder, a pipe or a device in its place
+// is treated as missing, and so is a file past the cap. As bytes: the
+// readers drop a CR before a LF themselves.
+bool openTextFile(std::istringstream& in, const char* path) {
+  RegularFileRead read = readRegularFile(path, kMostTextFileBytes);
+  if (read.outcome != RegularFileRead::Outcome::read || read.cut) return false;
   in.clear();
-  // As bytes: in text mode Windows stops reading at the first Ctrl-Z (0x1A)
-  // and loses every word after it. The readers drop a CR before a LF themselves.
-  in.open(path, std::ios::binary);
-  return in.is_open();
+  in.str(std::move(read.bytes));
+  return true;
 }
 
 }  // namespace
@@ -38,13 +44,12 @@ Game::Game(Host& host, SoundCues& sounds)
     : host(host), sounds(sounds), wordFile(gameFilePath(GameFileId::wordList)) {}
 
 int Game::startUp() {
-  std::ifstream in;
+  std::istringstream in;
   if (!openTextFile(in, wordFile.c_str())) {
     return endWithFailure(MessageStream::out,
                           std::string("Error opening word file ") + wordFile + " ");
   }
   wordList.readWordList(in);
-  in.close();
   preparePace();
 
   const char* highScoreFile = gameFilePath(GameFileId::highScore);
@@ -54,7 +59,6 @@ int Game::startUp() {
   }
   loadedHighScore = readHighScore(in, highScoreInitials);
   recordToBeat = loadedHighScore;
-  in.close();
 
   const auto loadStatus = [this](GameFileId id) {
     return loadTgaTexture(gameFilePath(id), &statusWidth, &statusHeight);
@@ -90,6 +94,9 @@ int Game::startUp() {
   panel.emplace(*input, gameState);
   progressPage.emplace(textureTable);
   paceBadge.emplace(paceBadgePicture(pace.kind));
+  keyboard.emplace(keyboardGuide.layout, textureTable);
+  // Chosen before start-up (a saved choice, a lesson): the window grows now.
+  showKeyboard(keyboardGuide.shown);
 
   spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);
@@ -115,6 +122,9 @@ bool Game::runFrame() {
   sounds.system.update();
   panel->handleClicks();
   if (!paused) updateGame();
+  // After game over the typing is initials, not a word: nothing to light.
+  static const std::vector<TextBlock> kNoWords;
+  keyboardGuide.update(typedText, gameOver ? kNoWords : fallingWords, *input);
   if (gameOver && !handleNewHighScore()) {
     finishCountedGame();
     return false;
@@ -145,6 +155,7 @@ bool Game::steeringKeyDown(int scancode) const {
 
 void Game::handleGameKeys() {
   if (input->wentDown(kScancodeTab)) toggleProgressPage();
+  if (input->wentDown(kScancodeF2)) toggleKeyboard();
   const bool rightDown = steeringKeyDown(kScancodeRight);
   // Under the progress page the words cannot be seen: Left waits for it to close.
   const bool leftSteers = !rightDown && !progressPage->open && steeringKeyDown(kScancodeLeft);
@@ -202,4 +213,5 @@ void Game::drawScene() {
   }
   // Over everything in the play area, the overlays included.
   progressPage->draw();
+  drawKeyboard();
 }

@@ -18,6 +18,7 @@
 #include "platform/TextureTable.h"
 #include "shell/BestScoreSave.h"
 #include "shell/Challenge.h"
+#include "shell/KeyboardGuide.h"
 #include "shell/Pace.h"
 #include "shell/PlayStats.h"
 #include "shell/ProgressHistory.h"
@@ -25,6 +26,7 @@
 #include "shell/SoundCues.h"
 #include "shell/SpawnTimer.h"
 #include "ui/MenuPanel.h"
+#include "ui/OnScreenKeyboard.h"
 #include "ui/PaceBadge.h"
 #include "ui/ProgressPage.h"
 #include "ui/ScoreBar.h"
@@ -93,6 +95,14 @@ class Game {
   // measures words by the list in play.
   void preparePace();
 
+  // --- the keyboard under the play picture ---
+  // F2: shows or hides it, the window growing or shrinking with it.
+  void toggleKeyboard();
+  // Shows or hides it: what F2, a saved choice or a lesson asks for. A
+  // picture folder without the keyboard's pictures never shows it.
+  void showKeyboard(bool shown);
+  void drawKeyboard();
+
   // --- game flow ---
   void startNewGame();
   void handlePauseKey();
@@ -131,6 +141,8 @@ class Game {
   std::optional<MenuPanel> panel;
   std::optional<ProgressPage> progressPage;
   std::optional<PaceBadge> paceBadge;
+  KeyboardGuide keyboardGuide;  // shown or not, its layout, the key lit
+  std::optional<OnScreenKeyboard> keyboard;
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
   Pace pace;                   // how fast words fall and how often they come

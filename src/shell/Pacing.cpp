@@ -40,8 +40,8 @@ void Game::preparePace() {
   if (pace.kind != PaceKind::adaptive) return;
   pace.charactersPerWord = meanCharacters(wordList);
   // A history that cannot be read is a newcomer's: the pace starts gently.
-  pace.recentWpm =
-      recentWordsPerMinute(readHistory(readHistoryFile(history.path).bytes).games, kRecentGames);
+  pace.recentWpm = recentWordsPerMinute(
+      readHistory(readHistoryFile(history.path).bytes, kRecentGames).games, kRecentGames);
 }
 
 void Game::applyPace() {

@@ -49,12 +49,11 @@ void PlayStats::keystroke(const std::string& before, const std::string& after,
     if (!isFalling(word)) continue;
     const std::string due = characterDue(word.word, before);
     if (due.empty()) continue;
-    auto missed = std::find_if(missedKeys.begin(), missedKeys.end(),
-                               [&](const auto& key) { return key.first == due; });
-    if (missed == missedKeys.end()) {
+    const auto [place, isNew] = missedKeyPlace.try_emplace(due, missedKeys.size());
+    if (isNew) {
       missedKeys.emplace_back(due, 1);
     } else {
-      missed->second += 1;
+      missedKeys[place->second].second += 1;
     }
     return;
   }

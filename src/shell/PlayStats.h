@@ -4,6 +4,7 @@
 // here draws or saves.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,5 +42,8 @@ class PlayStats {
   std::int64_t rightKeystrokes = 0;
   // Each missed character with how often, in the order first missed.
   std::vector<std::pair<std::string, std::int32_t>> missedKeys;
+  // Where each character is in missedKeys, so that counting a wrong
+  // keystroke never walks them all.
+  std::unordered_map<std::string, std::size_t> missedKeyPlace;
   std::vector<std::string> missedWords;  // in landing order
 };

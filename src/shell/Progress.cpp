@@ -49,7 +49,10 @@ void Game::toggleProgressPage() {
     return;
   }
   // A history that cannot be read shows as none: the page shows what it has.
-  std::vector<GameSummary> games = readHistory(readHistoryFile(history.path).bytes).games;
+  // No more games than a history keeps, however long the file: the best
+  // speed is of them all.
+  std::vector<GameSummary> games =
+      readHistory(readHistoryFile(history.path).bytes, kHistoryMaxGames).games;
   // The game in play is the latest, once anything has been typed in it.
   if (playStats.counting && playStats.keystrokes > 0) games.push_back(gameSummary());
   page.view = progressViewOf(games);

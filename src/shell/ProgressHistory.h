@@ -5,14 +5,24 @@
 
 #include "data/HistoryFile.h"
 
+// The most of a history any reader reads: what its trim keeps. A history is
+// a few megabytes at its cap of games, so only a file grown by other means
+// is larger, and of that only the newest games are read: the header, then
+// the whole lines of the last bytes.
+constexpr std::uint64_t kHistoryMostBytesRead = 32 * 1024 * 1024;
+// The most of its start read for the header.
+constexpr std::uint64_t kHistoryHeaderBytes = 64 * 1024;
+
 // A history file as it is on the disk now.
 struct HistoryFileRead {
-  enum class Outcome { read, missing, unreadable };
+  enum class Outcome { read, missing, notAFile, unreadable };
   Outcome outcome = Outcome::missing;
-  std::string bytes;  // the whole file, when read
-  std::string why;    // when unreadable: the reason, for standard error
+  std::string bytes;  // the file, or its header and newest lines, when read
+  std::string why;    // when not read: the reason, for standard error
 };
-// Reads the whole file; one that is not there is a history with no games yet.
+// Reads a regular file only, never waiting on a pipe or a device, and no more
+// than kHistoryMostBytesRead of it; one that is not there is a history with
+// no games yet.
 HistoryFileRead readHistoryFile(const std::string& path);
 
 class ProgressHistory {
@@ -27,4 +37,5 @@ class ProgressHistory {
   // game reads (a page plays the list its address names as words.txt).
   std::string wordListName;
   std::int32_t gamesSaved = 0;  // lines appended this run
+  std::string movedAside;       // where a file that was not a history went, this run
 };

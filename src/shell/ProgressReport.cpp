@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "base/TerminalText.h"
 #include "shell/ProgressHistory.h"
 #include "shell/ProgressSummary.h"
 
@@ -42,7 +43,7 @@ void addLastGames(std::ostringstream& out, const std::vector<GameSummary>& games
     const GameSummary& game = games[i];
     char line[160];
     std::snprintf(line, sizeof line, "  %-16s  %6s WPM  %5s %%  score %d\n",
-                  shownDate(game.ended).c_str(), oneDecimal(game.wpm).c_str(),
+                  escapedForTerminal(shownDate(game.ended)).c_str(), oneDecimal(game.wpm).c_str(),
                   oneDecimal(game.accuracy).c_str(), game.score);
     out << line;
   }
@@ -53,7 +54,8 @@ void addBestSpeed(std::ostringstream& out, const std::vector<GameSummary>& games
   for (const GameSummary& game : games) {
     if (game.wpm > best->wpm) best = &game;
   }
-  out << "Best speed: " << oneDecimal(best->wpm) << " WPM, " << shownDate(best->ended) << "\n";
+  out << "Best speed: " << oneDecimal(best->wpm) << " WPM, "
+      << escapedForTerminal(shownDate(best->ended)) << "\n";
 }
 
 void addTrend(std::ostringstream& out, const std::vector<GameSummary>& games) {
@@ -79,7 +81,7 @@ void addMissedKeys(std::ostringstream& out, const std::vector<GameSummary>& game
   if (keys.empty()) out << " none";
   constexpr std::size_t kKeysShown = 5;
   for (std::size_t i = 0; i < keys.size() && i < kKeysShown; ++i) {
-    out << (i == 0 ? " " : ", ") << keys[i].first << " " << keys[i].second;
+    out << (i == 0 ? " " : ", ") << escapedForTerminal(keys[i].first) << " " << keys[i].second;
   }
   out << "\n";
 }
@@ -89,7 +91,7 @@ void addMissedKeys(std::ostringstream& out, const std::vector<GameSummary>& game
 std::string progressReport(const HistoryReading& history, const std::string& shownName) {
   std::ostringstream out;
   const std::vector<GameSummary>& games = history.games;
-  out << "Vortle progress in " << shownName << ": " << games.size()
+  out << "Vortle progress in " << escapedForTerminal(shownName) << ": " << games.size()
       << (games.size() == 1 ? " game played\n" : " games played\n");
   if (games.empty()) {
     out << "No games yet: play a game and type its words, and it shows here.\n";
@@ -103,12 +105,27 @@ std::string progressReport(const HistoryReading& history, const std::string& sho
   return out.str();
 }
 
-int reportProgress(const std::string& path, std::ostream& out, std::ostream& err) {
+int reportProgress(const std::string& path, std::ostream& out, std::ostream& err, bool named) {
   const HistoryFileRead read = readHistoryFile(path);
-  if (read.outcome == HistoryFileRead::Outcome::unreadable) {
-    err << "vortle: cannot read the history " << path << ": " << read.why << "\n";
+  const std::string shownPath = escapedForTerminal(path);
+  switch (read.outcome) {
+    case HistoryFileRead::Outcome::missing:
+      if (!named) break;
+      err << "vortle: cannot read the history " << shownPath << ": no such file\n";
+      return 1;
+    case HistoryFileRead::Outcome::notAFile:
+    case HistoryFileRead::Outcome::unreadable:
+      err << "vortle: cannot read the history " << shownPath << ": " << read.why << "\n";
+      return 1;
+    case HistoryFileRead::Outcome::read:
+      break;
+  }
+  const HistoryReading history = readHistory(read.bytes, kHistoryMaxGames);
+  if (history.notAHistory) {
+    err << "vortle: " << shownPath
+        << " is not a Vortle history: its first line is not a history's header\n";
     return 1;
   }
-  out << progressReport(readHistory(read.bytes), path);
+  out << progressReport(history, path);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "shell/ProgressSummary.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -23,14 +24,15 @@ double recentWordsPerMinute(const std::vector<GameSummary>& games, std::size_t l
 std::vector<std::pair<std::string, std::int64_t>> keysMissedMost(
     const std::vector<GameSummary>& games, std::size_t lastGames) {
   std::vector<std::pair<std::string, std::int64_t>> keys;
+  // Where each key is in keys: a line may name many thousands of keys.
+  std::unordered_map<std::string, std::size_t> placeOf;
   for (std::size_t i = firstOfLast(games, lastGames); i < games.size(); ++i) {
     for (const auto& missed : games[i].missedKeys) {
-      auto found = std::find_if(keys.begin(), keys.end(),
-                                [&](const auto& known) { return known.first == missed.first; });
-      if (found == keys.end()) {
+      const auto [place, isNew] = placeOf.try_emplace(missed.first, keys.size());
+      if (isNew) {
         keys.emplace_back(missed.first, missed.second);
       } else {
-        found->second += missed.second;
+        keys[place->second].second += missed.second;
       }
     }
   }

@@ -31,6 +31,7 @@
 #include "platform/Console.h"
 #include "platform/Failure.h"
 #include "platform/PlayerFolder.h"
+#include "platform/SystemKeyboard.h"
 #include "platform/SystemLanguage.h"
 #include "platform/TextureLoader.h"
 #include "platform/gl/SdlHost.h"
@@ -86,6 +87,7 @@ struct BrowserGame {
   std::string listName;        // the list the address asked for, played as words.txt
   PaceKind pace = PaceKind::normal;
   std::optional<std::string> seed;  // the address's challenge
+  LayoutName keyboard = LayoutName::us;  // the keyboard F2 shows
   bool challengeOverShown = false;  // the page shows this game's result line
   bool frameShown = false;
   bool restLoaded = false;  // pictures and sounds, in the frame after the first: see loadRestLate
@@ -159,6 +161,7 @@ void startInBrowser(void* context) {
   page.game->history.wordListName = page.listName;
   page.game->pace.kind = page.pace;
   page.game->challenge.seed = page.seed;
+  page.game->keyboardGuide.layout = page.keyboard;
   readPicturesWhenFirstDrawn(true);
   if (const int status = page.game->startUp()) {
     endInBrowser(page, status);
@@ -221,9 +224,17 @@ int playInBrowser() {
   const std::optional<std::string> seed = pageSeed();
   const std::string seedRefusal = seed ? seedProblem(*seed) : std::string();
   if (!seedRefusal.empty()) return refuseInBrowser("vortle: the page's seed: " + seedRefusal + "\n");
+  const std::optional<std::string> keyboardName = pageKeyboard();
+  const std::optional<LayoutName> keyboard =
+      keyboardName ? layoutNamed(*keyboardName) : std::optional<LayoutName>(LayoutName::us);
+  if (!keyboard) {
+    return refuseInBrowser("vortle: the page's keyboard is us, uk, fr, de or es, not '" +
+                           *keyboardName + "'\n");
+  }
   // Never freed: the page's loop uses it until the page closes.
   auto* page = new BrowserGame;
   page->pace = *pace;
+  page->keyboard = *keyboard;
   page->seed = seed;
   page->listName = link ? kLinkedWordListName : asked.value_or(kDefaultWordListName);
   preparePageFiles(link ? "" : page->listName, startInBrowser, page);
@@ -273,7 +284,7 @@ int main(int argc, char** argv) {
       return checkWordFile(line.wordsFile, shownWordsFile(line), std::cout, std::cerr,
                            missingTiles());
     case CommandLine::Action::progress:
-      return reportProgress(line.historyFile, std::cout, std::cerr);
+      return reportProgress(line.historyFile, std::cout, std::cerr, line.historyFileNamed);
     case CommandLine::Action::play:
       break;
   }
@@ -295,6 +306,8 @@ int main(int argc, char** argv) {
   game.wordFile = line.playWordsFile;
   game.pace.kind = line.pace;
   game.challenge.seed = line.seed;
+  // Asked of SDL once the window is open: its layout comes with the video.
+  game.keyboardGuide.layout = line.keyboard.value_or(systemKeyboardLayout());
   int status = game.startUp();
   if (status == 0) status = game.run();
   sounds.system.close();

@@ -377,7 +377,7 @@ const std::vector<GameFileId> kPicturesWithWords = {
     GameFileId::aboutOpenPanel,    GameFileId::progressPage,
     GameFileId::progressEmptyPage, GameFileId::progressBestLabel,
     GameFileId::paceGentleBadge,   GameFileId::paceRisingBadge,
-    GameFileId::paceAdaptiveBadge,
+    GameFileId::paceAdaptiveBadge, GameFileId::keyboardLegend,
 };
 
 std::string languageFolder(const std::string& language) {

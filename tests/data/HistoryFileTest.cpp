@@ -484,3 +484,90 @@ TEST(HistoryFile, KeepLastGamesKeepsTheFilesOwnHeaderAndColumns) {
   EXPECT_EQ(keepLastGames(history, 5), header + "\n" + body + ",calm\n" + body + ",glad\n");
   EXPECT_EQ(keepLastGames(history, 1), header + "\n" + body + ",glad\n");
 }
+
+// The line for a file's own header: its columns in its order, a column the
+// game does not know left empty, the game's columns it lacks to add at the
+// end; no line at all for a header that is not a history's.
+TEST(HistoryFile, TheLineFollowsTheFilesOwnHeader) {
+  const GameSummary game = knownGame();
+  const HistoryLayoutLine reordered = historyLineFor(
+      game,
+      "seed,score,words_typed,ended,seconds,words_landed,characters,wpm,accuracy,pace,category,"
+      "word_list,missed_keys,missed_words,note");
+  ASSERT_TRUE(reordered.recognised);
+  EXPECT_EQ(reordered.addedColumns, "");
+  EXPECT_EQ(reordered.line.substr(0, 44), "Class 7B,340,12,2027-01-02T09:15:03+01:00,12");
+  EXPECT_EQ(reordered.line.substr(reordered.line.size() - 2), ",\n") << "the unknown note, empty";
+  const HistoryReading read = readHistory(
+      "seed,score,words_typed,ended,seconds,words_landed,characters,wpm,accuracy,pace,category,"
+      "word_list,missed_keys,missed_words,note\n" +
+      reordered.line);
+  ASSERT_EQ(read.games.size(), 1u);
+  EXPECT_EQ(read.games[0], knownAsRead());
+
+  const HistoryLayoutLine older = historyLineFor(game, std::string("\xEF\xBB\xBF") +
+                                                           kHistoryHeaderBeforeSeed + "\r");
+  ASSERT_TRUE(older.recognised);
+  EXPECT_EQ(older.addedColumns, ",seed");
+  EXPECT_EQ(older.line, historyLineBeforeSeed(game));
+  EXPECT_EQ(older.lineWithAdded, historyLine(game));
+
+  for (const std::string& header :
+       {std::string("sep=,"), std::string(64, '\0'), std::string("ended,seconds,score"),
+        std::string(kHistoryHeader) + ",score", std::string("")}) {
+    EXPECT_FALSE(historyLineFor(game, header).recognised) << header;
+    EXPECT_TRUE(readHistory(header + "\n" + historyLine(game)).notAHistory || header.empty())
+        << header;
+  }
+}
+
+// A field a spreadsheet would run as a formula is written after a "'", and
+// reads back as it was, a field that starts with "'" itself too.
+TEST(HistoryFile, AFormulaIsGuardedAndReadsBackAsItWas) {
+  const std::vector<std::string> risky = {"=HYPERLINK(\"x\")", "+1", "-2", "@SUM(A1)", "\tx",
+                                          "'=A1", "''@", "'twas", "plain"};
+  for (const std::string& text : risky) {
+    GameSummary game = knownGame();
+    game.seed = text;
+    game.wordList = text;
+    game.category = text;
+    game.ended = text;
+    game.missedWords = {text, "CAT"};
+    game.missedKeys = {{"-", 2}, {"=", 1}};
+    const std::string line = historyLine(game);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+      if (i < line.size() && line[i] != ',' && line[i] != '\n') continue;
+      std::string field = line.substr(start, i - start);
+      if (!field.empty() && field.front() == '"') field.erase(0, 1);
+      EXPECT_TRUE(field.empty() || std::string("=+-@\t\r").find(field[0]) == std::string::npos)
+          << "a field starts a formula: " << line;
+      start = i + 1;
+    }
+    const HistoryReading read = readHistory(kHeaderLine + line);
+    ASSERT_EQ(read.games.size(), 1u) << line;
+    GameSummary expected = game;
+    expected.seconds = 12.3;
+    EXPECT_EQ(read.games[0], expected) << line;
+  }
+}
+
+// A reader that shows a few games holds only the last of them.
+TEST(HistoryFile, ReadingKeepsOnlyTheLastGamesAskedFor) {
+  std::string history = kHeaderLine;
+  for (int i = 0; i < 1000; ++i) {
+    GameSummary game = knownGame();
+    game.score = i;
+    history += historyLine(game);
+    if (i % 100 == 0) history += "torn,\n";
+  }
+  for (std::size_t kept : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{999},
+                           std::size_t{5000}}) {
+    const HistoryReading read = readHistory(history, kept);
+    ASSERT_EQ(read.games.size(), std::min<std::size_t>(kept, 1000)) << kept;
+    EXPECT_EQ(read.skipped, 10) << kept;
+    for (std::size_t i = 0; i < read.games.size(); ++i) {
+      EXPECT_EQ(read.games[i].score, static_cast<std::int32_t>(1000 - read.games.size() + i));
+    }
+  }
+}

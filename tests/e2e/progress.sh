@@ -141,6 +141,41 @@ unwritable_history() {
     "$(grep 'progress' "$dir/stderr")"
 }
 
+# A pipe in history.csv's place, which would block a reader for ever: the
+# adaptive pace starts as a newcomer's, Tab shows no history, Escape still
+# ends the game, and the game's line starts a new history beside the pipe,
+# kept aside.
+a_pipe_in_the_historys_place() {
+  calibrate_digits
+  local dir=$CASE_DIR/run
+  make_workdir "$dir"
+  write_words "$dir" TOE
+  mkfifo "$dir/history.csv"
+  # --progress refuses it at once.
+  (cd "$dir" && timeout 10 "$VORTLE" --progress history.csv) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
+  expect_eq "--progress of a pipe: status" 1 $?
+  grep -q 'cannot read the history history.csv: it is a pipe' "$CASE_DIR/err" ||
+    fail "--progress of a pipe says: $(cat "$CASE_DIR/err")"
+  GAME_ARGS=(--pace adaptive)
+  start_game "$dir"
+  xdotool key Tab
+  wait_until 10 "the page for no history yet" page_shows progress_empty
+  xdotool key Tab
+  wait_until 10 "the page to close" status_is_now startImg
+  xdotool key Left
+  wait_until 30 "a TOE to fall" a_word_falls
+  xdotool key --delay 50 t x BackSpace o e
+  wait_until 20 "TOE to score" score_bar_matches '^3 0 [0-9]+ 1$'
+  quit_game
+  [ -f "$dir/history.csv" ] || fail "no new history in the pipe's place"
+  expect_eq "lines in the new history" 2 "$(wc -l <"$dir/history.csv")"
+  local aside
+  aside=$(ls "$dir" | grep '^history\.csv\.bad-')
+  [ -p "$dir/$aside" ] || fail "the pipe was not kept aside: $(ls -l "$dir")"
+  grep -q "history.csv was not a Vortle history; it is kept as $aside" "$dir/stderr" ||
+    fail "the game says: $(cat "$dir/stderr")"
+}
+
 # Tab on the start screen with no history: the friendly page; in play it
 # pauses the game, and the game stays paused when it closes; Left resumes.
 tab_opens_pauses_and_closes() {
@@ -245,9 +280,20 @@ Best speed: 22.5 WPM, 2027-01-02 11:30
 Average speed of the last 2 games: 17.5 WPM
 Keys missed most in the last 2: E 5, R 2
 Lines skipped: 1" "$(tr -d '\r' <"$CASE_DIR/out")"
-  (cd "$dir" && "$VORTLE" --progress none.csv) >"$CASE_DIR/out" 2>&1
-  expect_eq "--progress of no history: status" 0 $?
+  # A file named that is not there is a mistyped name, not a history with no games.
+  (cd "$dir" && "$VORTLE" --progress none.csv) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
+  expect_eq "--progress of a missing file: status" 1 $?
+  expect_eq "--progress of a missing file says" \
+    "vortle: cannot read the history none.csv: no such file" "$(tr -d '\r' <"$CASE_DIR/err")"
+  # The player's own history not there yet is one with no games.
+  (cd "$dir" && mv history.csv kept.csv && "$VORTLE" --progress) >"$CASE_DIR/out" 2>&1
+  expect_eq "--progress of no history yet: status" 0 $?
   grep -q '^No games yet' "$CASE_DIR/out" || fail "--progress of no history says: $(cat "$CASE_DIR/out")"
+  printf 'name,mark\nAda,9\n' >"$dir/marks.csv"
+  (cd "$dir" && "$VORTLE" --progress marks.csv) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
+  expect_eq "--progress of a file that is not a history: status" 1 $?
+  grep -q 'marks.csv is not a Vortle history' "$CASE_DIR/err" ||
+    fail "--progress of a file that is not a history says: $(cat "$CASE_DIR/err")"
   mkdir "$dir/folder.csv"
   (cd "$dir" && "$VORTLE" --progress folder.csv) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
   expect_eq "--progress of a folder: status" 1 $?
@@ -259,6 +305,7 @@ run_case ended_by_right ended_by_right
 run_case ended_by_game_over ended_by_game_over
 run_case unwritable_history unwritable_history
 run_case a_challenge_and_an_older_history a_challenge_and_an_older_history
+run_case a_pipe_in_the_historys_place a_pipe_in_the_historys_place
 run_case tab_opens_pauses_and_closes tab_opens_pauses_and_closes
 run_case chart_and_missed_keys chart_and_missed_keys
 run_case progress_report progress_report

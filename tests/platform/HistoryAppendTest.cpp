@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -72,6 +74,19 @@ std::map<std::string, std::string> treeOf(const fs::path& dir) {
   return tree;
 }
 
+// The bytes of each file moved aside beside path, removing them.
+std::vector<std::string> takeAsideFiles(const std::string& path) {
+  std::vector<std::string> aside;
+  const fs::path file(path);
+  for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(file.filename().string() + ".bad-", 0) != 0) continue;
+    aside.push_back(fs::is_symlink(entry.symlink_status()) ? "(link)" : readText(entry.path()));
+    fs::remove(entry.path());
+  }
+  return aside;
+}
+
 }  // namespace
 
 TEST_F(HistoryAppendTest, TheLineGoesOnAfterWhatTheFileHeld) {
@@ -79,6 +94,7 @@ TEST_F(HistoryAppendTest, TheLineGoesOnAfterWhatTheFileHeld) {
     const char* what;
     const char* before;  // nullptr: no history.csv
     std::string after;
+    std::vector<std::string> aside = {};  // files moved aside, not a history
   };
   const std::string header = std::string(kHeader) + "\n";
   const Case cases[] = {
@@ -86,7 +102,7 @@ TEST_F(HistoryAppendTest, TheLineGoesOnAfterWhatTheFileHeld) {
       {"an empty file", "", header + kLine},
       {"a history", "ended,score\nA,1\n", header + "A,1\n" + kLine},
       {"a torn last line", "ended,score\nA,1\nB,", header + "A,1\nB,\n" + kLine},
-      {"a torn header", "ended,sc", "ended,sc\n" + std::string(kLine)},
+      {"a torn header", "ended,sc", header + kLine, {"ended,sc"}},
   };
   for (const Case& c : cases) {
     fs::remove(path);
@@ -95,6 +111,8 @@ TEST_F(HistoryAppendTest, TheLineGoesOnAfterWhatTheFileHeld) {
     EXPECT_TRUE(result.saved) << c.what << ": " << result.why;
     EXPECT_EQ(result.why, "") << c.what;
     EXPECT_EQ(readText(path), c.after) << c.what;
+    EXPECT_EQ(result.movedAside.empty(), c.aside.empty()) << c.what;
+    EXPECT_EQ(takeAsideFiles(path), c.aside) << c.what;
   }
 }
 
@@ -107,16 +125,20 @@ TEST_F(HistoryAppendTest, AnOlderLayoutIsRewrittenWithTheNewColumnsEmpty) {
     std::string before;
     bool lockHeldElsewhere;
     std::string after;
+    std::vector<std::string> aside = {};
   };
   const std::string header = std::string(kHeader) + "\n";
   const Case cases[] = {
       {"an older history", "ended\nA\n\nB\n", false, header + "A,\nB,\n" + kLine},
       {"with a torn last line", "ended\nA\nB", false, header + "A,\nB,\n" + kLine},
-      {"with CR LF and a byte order mark", "\xEF\xBB\xBF" "ended\r\nA\r\n", false,
-       header + "A,\n" + kLine},
+      // The file's own header is kept, its mark too, which a spreadsheet reads by.
+      {"with CR LF and a byte order mark",
+       "\xEF\xBB\xBF"
+       "ended\r\nA\r\n",
+       false, "\xEF\xBB\xBF" + header + "A,\n" + kLine},
       {"the older header alone", "ended\n", false, header + kLine},
       {"a history of today's layout", "ended,score\nA,1\n", false, header + "A,1\n" + kLine},
-      {"another layout", "when\nA\n", false, "when\nA\n" + std::string(kLine)},
+      {"another layout: not a history", "when\nA\n", false, header + kLine, {"when\nA\n"}},
       {"no lock to be had", "ended\nA\n", true, "ended\nA\n" + older.line},
   };
   for (const Case& c : cases) {
@@ -127,7 +149,10 @@ TEST_F(HistoryAppendTest, AnOlderLayoutIsRewrittenWithTheNewColumnsEmpty) {
     const HistoryAppendResult result = appendHistoryLine(path, kHeader, kLine, kNoCap, older);
     EXPECT_TRUE(result.saved) << c.what << ": " << result.why;
     EXPECT_EQ(readText(path), c.after) << c.what;
-    EXPECT_EQ(modeOf(path), 0600u) << c.what;
+    EXPECT_EQ(takeAsideFiles(path), c.aside) << c.what;
+    if (c.aside.empty()) {
+      EXPECT_EQ(modeOf(path), 0600u) << c.what;
+    }
     EXPECT_FALSE(fs::exists(path + ".tmp")) << c.what;
   }
 }
@@ -143,9 +168,7 @@ TEST_F(HistoryAppendTest, AFolderThatRefusesGivesTheReasonAndChangesNothing) {
   };
   const Case cases[] = {
       {"a read-only folder", "history.csv",
-       [](const fs::path& d) {
-         fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
-       },
+       [](const fs::path& d) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec); },
        "Permission denied"},
       {"a read-only history", "history.csv",
        [](const fs::path& d) {
@@ -166,8 +189,8 @@ TEST_F(HistoryAppendTest, AFolderThatRefusesGivesTheReasonAndChangesNothing) {
     c.prepare(dir);
     giveToPlayer(dir);
     const auto before = treeOf(dir);
-    const fs::path out = fs::temp_directory_path() / ("vortle-history-why-" +
-                                                      std::to_string(::getpid()));
+    const fs::path out =
+        fs::temp_directory_path() / ("vortle-history-why-" + std::to_string(::getpid()));
     const std::string target = (dir / c.file).string();
     const int saved = runAsPlayer(
         [&] {
@@ -200,8 +223,8 @@ TEST_F(HistoryAppendTest, AFullDiskGivesTheReasonAndLeavesNoPartOfTheLine) {
   };
   // A whole page needs a new one for any byte more; a few bytes leave room
   // in their page for part of a long line.
-  const std::string fullPage = std::string(kHeader) + "\n" +
-                               std::string(kPage - std::strlen(kHeader) - 2, 'A') + "\n";
+  const std::string fullPage =
+      std::string(kHeader) + "\n" + std::string(kPage - std::strlen(kHeader) - 2, 'A') + "\n";
   const Case cases[] = {
       {"no room at all", fullPage, kLine, "No space left on device"},
       {"room for part of the line", "ended,score\nA,1\n", std::string(3 * kPage, 'L') + "\n",
@@ -233,13 +256,29 @@ TEST_F(HistoryAppendTest, PastTheCapOnlyTheLastGamesStay) {
     const char* after;
   };
   const Case cases[] = {
-      {"seven games with room for five", "ended,score\n", false,
-       {"1\n", "2\n", "3\n", "4\n", "5\n", "6\n", "7\n"}, 5, "ended,score\n3\n4\n5\n6\n7\n"},
-      {"through a link", "ended,score\n", true,
-       {"1\n", "2\n", "3\n", "4\n", "5\n", "6\n", "7\n"}, 5, "ended,score\n3\n4\n5\n6\n7\n"},
-      {"empty lines are no games and go", "ended,score\nA\n\n\nB\n", false, {"C\n"}, 2,
+      {"seven games with room for five",
+       "ended,score\n",
+       false,
+       {"1\n", "2\n", "3\n", "4\n", "5\n", "6\n", "7\n"},
+       5,
+       "ended,score\n3\n4\n5\n6\n7\n"},
+      {"through a link",
+       "ended,score\n",
+       true,
+       {"1\n", "2\n", "3\n", "4\n", "5\n", "6\n", "7\n"},
+       5,
+       "ended,score\n3\n4\n5\n6\n7\n"},
+      {"empty lines are no games and go",
+       "ended,score\nA\n\n\nB\n",
+       false,
+       {"C\n"},
+       2,
        "ended,score\nB\nC\n"},
-      {"at the cap with empty lines between", "ended,score\nA\n\nB\n", false, {"C\n"}, 3,
+      {"at the cap with empty lines between",
+       "ended,score\nA\n\nB\n",
+       false,
+       {"C\n"},
+       3,
        "ended,score\nA\n\nB\nC\n"},
   };
   for (const Case& c : cases) {
@@ -367,8 +406,8 @@ bool allSaved(const std::vector<pid_t>& copies) {
   bool saved = copies.size() == static_cast<std::size_t>(kCopies);
   for (const pid_t pid : copies) {
     int status = 0;
-    saved = ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-            WEXITSTATUS(status) == 0 && saved;
+    saved =
+        ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && saved;
   }
   return saved;
 }
@@ -419,4 +458,48 @@ TEST_F(HistoryAppendTest, CopiesTrimmingAtOnceKeepTheHistoryWholeAndAtTheCap) {
   }
   EXPECT_FALSE(fs::exists(dir / "history.csv.tmp"));
   EXPECT_GT(reads, 0);
+}
+
+// A holder stopped inside its trim, past the lock's patience: the copy that
+// waited it out appends without the lock, and the holder, resumed, must not
+// rename its trimmed copy over that line. Caught the moment the holder's
+// temporary file appears, between its read and its rename.
+TEST_F(HistoryAppendTest, AHolderStalledInItsTrimLosesNoLineOfTheCopyThatWaitedItOut) {
+  constexpr std::size_t kCap = 1000;
+  constexpr std::size_t kLineBytes = 20000;  // the trim's write takes long enough to be caught
+  std::string history = std::string(kHeader) + "\n";
+  for (std::size_t i = 0; i < kCap; ++i) {
+    history += std::to_string(i) + "," + std::string(kLineBytes, 'x') + "\n";
+  }
+  const std::string late = "the line of the copy that waited,1\n";
+  bool caught = false;
+  for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+    writeText(path, history);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+      ::_exit(appendHistoryLine(path, kHeader, "over the cap,2\n", kCap).saved ? 0 : 1);
+    }
+    const std::string temporary = path + ".tmp";
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!fs::exists(temporary) && stillRunning(holder) &&
+           std::chrono::steady_clock::now() < giveUpAt) {
+    }
+    caught = ::kill(holder, SIGSTOP) == 0 && fs::exists(temporary);
+    if (caught) {
+      const pid_t waiter = ::fork();
+      if (waiter == 0) ::_exit(appendHistoryLine(path, kHeader, late, kCap).saved ? 0 : 1);
+      int status = 0;
+      ASSERT_EQ(::waitpid(waiter, &status, 0), waiter);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the late line not saved";
+    }
+    ::kill(holder, SIGCONT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  if (!caught) GTEST_SKIP() << "the holder's trim was never caught between its read and rename";
+  const std::string after = readText(path);
+  EXPECT_NE(after.find(late), std::string::npos) << "the late line was lost";
+  EXPECT_NE(after.find("over the cap,2\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
 }

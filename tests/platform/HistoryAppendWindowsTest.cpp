@@ -52,10 +52,13 @@ TEST(HistoryAppendWindows, AnOlderLayoutIsRewrittenWithTheNewColumnsEmpty) {
   const struct {
     const char* before;
     std::string after;
+    bool isHistory;
   } cases[] = {
-      {"ended\r\nA\r\nB", header + "A,\nB,\n" + kLine},
-      {"ended,score\nA,1\n", header + "A,1\n" + kLine},
-      {"when\nA\n", "when\nA\n" + std::string(kLine)},
+      {"ended\r\nA\r\nB", header + "A,\nB,\n" + kLine, true},
+      {"ended,score\nA,1\n", header + "A,1\n" + kLine, true},
+      // Not a history: kept whole aside, a new one started.
+      {"when\nA\n", header + kLine, false},
+      {"ended,sc", header + kLine, false},
   };
   for (const auto& c : cases) {
     ScratchDir dir("history");
@@ -65,6 +68,13 @@ TEST(HistoryAppendWindows, AnOlderLayoutIsRewrittenWithTheNewColumnsEmpty) {
         appendHistoryLine(path.string(), kHeader, kLine, kNoCap, older);
     EXPECT_TRUE(result.saved) << c.before << ": " << result.why;
     EXPECT_EQ(readText(path), c.after) << c.before;
+    EXPECT_EQ(result.movedAside.empty(), c.isHistory) << c.before;
+    if (!c.isHistory) {
+      EXPECT_EQ(fs::path(result.movedAside).parent_path(), path.parent_path()) << c.before;
+      EXPECT_EQ(fs::path(result.movedAside).filename().string().rfind("history.csv.bad-", 0), 0u)
+          << result.movedAside;
+      EXPECT_EQ(readText(result.movedAside), c.before);
+    }
   }
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/InputSnapshot.h"
 #include "GameHarness.h"
+#include "platform/InputSnapshot.h"
 #include "platform/WindowFit.h"
 
 namespace {
@@ -259,6 +259,34 @@ TEST_F(InputSnapshotTest, PressesInABigWindowLandWhereTheButtonIsDrawn) {
   }
 }
 
+// With the keyboard under the play picture the window is taller: a click on
+// the play picture lands as before, one on the keyboard is no click at all.
+TEST_F(InputSnapshotTest, AClickOnTheKeyboardUnderThePlayPictureIsNoClick) {
+  const std::int32_t tall = 780;
+  const struct {
+    const char* what;
+    std::int32_t windowWidth, windowHeight, x, y;
+    bool clicked;
+    std::int32_t gameX, gameY;
+  } cases[] = {
+      {"scale 1, the play picture", 800, tall, 550, 300, true, 550, 300},
+      {"scale 1, the keyboard", 800, tall, 550, 650, false, 0, 0},
+      {"scale 2, the play picture's last row", 1600, 2 * tall, 1100, 1199, true, 550, 599},
+      {"scale 2, the keyboard's first row", 1600, 2 * tall, 1100, 1200, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    GameState fresh;
+    InputSnapshot input(fresh);
+    input.handleWindowClick(WindowFit::forWindow(c.windowWidth, c.windowHeight, tall), c.x, c.y);
+    EXPECT_EQ(c.clicked, input.mouseClicked) << c.what;
+    if (c.clicked) {
+      EXPECT_EQ(c.gameX, input.mouseX) << c.what;
+      EXPECT_EQ(c.gameY, input.mouseY) << c.what;
+    }
+    EXPECT_FALSE(fresh.playSelectSound) << c.what;
+  }
+}
+
 // A run of frames, one poll each: a panel's own button closes it; the other
 // buttons are ignored while it is open. Every press is still recorded.
 TEST_F(InputSnapshotTest, OnlyOnePanelOpensAtATime) {
@@ -361,8 +389,8 @@ std::string releasesOf(const InputSnapshot& input) {
 }
 
 // SDL scancodes of the keys below, where they sit on a US keyboard.
-constexpr std::int32_t kScanA = 4, kScanE = 8, kScanO = 18, kScanT = 23, kScan1 = 30,
-                       kScan3 = 32, kScanBracket = 47, kScanBackslash = 49, kScanReturn = 40,
+constexpr std::int32_t kScanA = 4, kScanE = 8, kScanO = 18, kScanT = 23, kScan1 = 30, kScan3 = 32,
+                       kScanBracket = 47, kScanBackslash = 49, kScanReturn = 40,
                        kScanBackspace = 42, kScanShift = 225;
 
 }  // namespace
@@ -391,9 +419,8 @@ TEST_F(InputSnapshotTest, EachReleaseCarriesTheTextItsLayoutTypedAtThePress) {
        "35:\xC2\xA3"},
       {"overlapping keys type in the order they went down, whatever order they come up in",
        false,
-       {keyDown(kScanT, 't'), textOf("t"), keyDown(kScanO, 'o'), textOf("o"),
-        keyDown(kScanE, 'e'), textOf("e"), keyUp(kScanO, 'o'), keyUp(kScanE, 'e'),
-        keyUp(kScanT, 't')},
+       {keyDown(kScanT, 't'), textOf("t"), keyDown(kScanO, 'o'), textOf("o"), keyDown(kScanE, 'e'),
+        textOf("e"), keyUp(kScanO, 'o'), keyUp(kScanE, 'e'), keyUp(kScanT, 't')},
        "116:t 111:o 101:e"},
       {"Return gives no text and stays a key",
        false,

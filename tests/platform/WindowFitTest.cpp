@@ -135,6 +135,37 @@ TEST(WindowFit, PlacesThePictureAndMapsEachClickBackIntoTheGame) {
   }
 }
 
+// The keyboard under the play picture makes it 800 x 780: windows of that
+// shape at any factor, fullscreen with bars beside it, and the whole factor
+// --scale auto finds for it.
+TEST(WindowFit, TheTallerPictureWithTheKeyboardKeepsItsShape) {
+  const std::int32_t tall = 780;
+  WindowFit fit = WindowFit::forWindow(800, tall, tall);
+  EXPECT_EQ(fit.width, 800);
+  EXPECT_EQ(fit.height, tall);
+  EXPECT_EQ(fit.left, 0);
+  EXPECT_EQ(fit.top, 0);
+  fit = WindowFit::forWindow(1600, 2 * tall, tall);
+  std::int32_t gameX = 0, gameY = 0;
+  ASSERT_TRUE(fit.toGame(1599, 2 * tall - 1, gameX, gameY));
+  EXPECT_EQ(gameX, 799);
+  EXPECT_EQ(gameY, tall - 1);
+  // 1920 x 1080 fullscreen: the height sets the factor, bars left and right.
+  fit = WindowFit::forWindow(1920, 1080, tall);
+  EXPECT_EQ(fit.height, 1080);
+  EXPECT_EQ(fit.width, 1080 * 800 / tall);
+  EXPECT_EQ(fit.left, (1920 - fit.width) / 2);
+  EXPECT_EQ(fit.top, 0);
+  ASSERT_TRUE(fit.toGame(fit.left, 1079, gameX, gameY));
+  EXPECT_EQ(gameY, tall - 1);
+  EXPECT_FALSE(fit.toGame(fit.left - 1, 500, gameX, gameY)) << "the left bar";
+  // 2560 x 1600: 2 for both pictures without a frame; with a 60-pixel frame
+  // the taller one only fits once.
+  EXPECT_EQ(WindowFit::largestWholeScale(2560, 1600, 0, 0, tall), 2);
+  EXPECT_EQ(WindowFit::largestWholeScale(2560, 1600, 0, 60, tall), 1);
+  EXPECT_EQ(WindowFit::largestWholeScale(2560, 1600, 0, 60), 2);
+}
+
 // Every window pixel of a scale-N window lands on game pixel (x / N, y / N),
 // so no game pixel is skipped or hit by a different number of window pixels.
 TEST(WindowFit, WholeFactorsGiveEveryGamePixelAnEqualSquare) {

@@ -147,7 +147,10 @@ TEST(CommandLine, WordsChoosesTheListToPlay) {
       {{"--words=lists/de.txt", "--scale", "2"}, Action::play, "lists/de.txt", "lists/de.txt"},
       {{"--words", "-odd.txt"}, Action::play, "-odd.txt", "-odd.txt"},
       {{"--words", "fr.txt", "--check-words"}, Action::checkWords, "fr.txt", "fr.txt"},
-      {{"--check-words", "mine.txt", "--words", "fr.txt"}, Action::checkWords, "fr.txt", "mine.txt"},
+      {{"--check-words", "mine.txt", "--words", "fr.txt"},
+       Action::checkWords,
+       "fr.txt",
+       "mine.txt"},
   };
   for (const WordsCase& c : cases) {
     const CommandLine line = parseCommandLine(c.args);
@@ -182,7 +185,7 @@ TEST(CommandLine, PaceChoosesHowTheWordsCome) {
     EXPECT_EQ(c.pace, line.pace) << line.refusal;
   }
   const std::vector<std::vector<std::string>> refused = {
-      {"--pace", "fast"}, {"--pace"},          {"--pace="},
+      {"--pace", "fast"}, {"--pace"},           {"--pace="},
       {"--pace", ""},     {"--pace", "Gentle"}, {"--pace", "gentle", "--pace", "rising"}};
   for (const auto& args : refused) {
     const CommandLine line = parseCommandLine(args);
@@ -212,8 +215,8 @@ TEST(CommandLine, LangChoosesThePicturesLanguage) {
     EXPECT_EQ(c.language, line.language) << line.refusal;
   }
   const std::vector<std::vector<std::string>> refused = {
-      {"--lang", "xx"}, {"--lang"}, {"--lang="}, {"--lang", "FR"}, {"--lang", "fr_FR"},
-      {"--lang", "fr", "--lang", "de"}};
+      {"--lang", "xx"}, {"--lang"},          {"--lang="},
+      {"--lang", "FR"}, {"--lang", "fr_FR"}, {"--lang", "fr", "--lang", "de"}};
   for (const auto& args : refused) {
     const CommandLine line = parseCommandLine(args);
     EXPECT_EQ(Action::refuse, line.action) << args.size();
@@ -221,6 +224,37 @@ TEST(CommandLine, LangChoosesThePicturesLanguage) {
   }
   EXPECT_NE(std::string::npos, usageLine(parseCommandLine({"--lang", "xx"})).find("not 'xx'"));
   EXPECT_NE(std::string::npos, helpText().find("--lang LANG"));
+}
+
+TEST(CommandLine, KeyboardChoosesTheLayoutF2Shows) {
+  EXPECT_FALSE(parseCommandLine({}).keyboard.has_value()) << "the system's, then";
+  const struct {
+    std::vector<std::string> args;
+    LayoutName layout;
+  } cases[] = {
+      {{"--keyboard", "fr"}, LayoutName::fr},
+      {{"--keyboard=de", "--lang", "de"}, LayoutName::de},
+      {{"--scale", "2", "--keyboard", "uk"}, LayoutName::uk},
+      {{"--keyboard", "es"}, LayoutName::es},
+      {{"--keyboard", "us"}, LayoutName::us},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parseCommandLine(c.args);
+    EXPECT_EQ(Action::play, line.action) << line.refusal;
+    EXPECT_EQ(c.layout, line.keyboard) << line.refusal;
+  }
+  const std::vector<std::vector<std::string>> refused = {{"--keyboard", "gb"},
+                                                         {"--keyboard"},
+                                                         {"--keyboard="},
+                                                         {"--keyboard", "FR"},
+                                                         {"--keyboard", "fr", "--keyboard", "de"}};
+  for (const auto& args : refused) {
+    const CommandLine line = parseCommandLine(args);
+    EXPECT_EQ(Action::refuse, line.action) << args.size();
+    EXPECT_NE(std::string::npos, usageLine(line).find("--keyboard")) << usageLine(line);
+  }
+  EXPECT_NE(std::string::npos, helpText().find("--keyboard LAYOUT"));
+  EXPECT_NE(std::string::npos, helpText().find("F2 shows or hides the keyboard"));
 }
 
 TEST(CommandLine, SeedNamesAChallenge) {
@@ -239,8 +273,11 @@ TEST(CommandLine, SeedNamesAChallenge) {
     EXPECT_EQ(c.seed, line.seed.value_or("(none)")) << line.refusal;
   }
   const std::vector<std::vector<std::string>> refused = {
-      {"--seed"}, {"--seed="}, {"--seed", std::string(kMaxSeedBytes + 1, 'x')},
-      {"--seed", "a\nb"}, {"--seed", "a", "--seed", "b"}};
+      {"--seed"},
+      {"--seed="},
+      {"--seed", std::string(kMaxSeedBytes + 1, 'x')},
+      {"--seed", "a\nb"},
+      {"--seed", "a", "--seed", "b"}};
   for (const auto& args : refused) {
     const CommandLine line = parseCommandLine(args);
     EXPECT_EQ(Action::refuse, line.action) << args.size();

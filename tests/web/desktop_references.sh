@@ -14,9 +14,14 @@
 #                                              7B" at the gentle pace with the
 #                                              shipped list, before its first
 #                                              word and as that word has come
+#   keyboard-fr.png                            the start screen with F2's
+#                                              AZERTY keyboard under it
+#                                              (800 x 780)
 #   tests/web/desktop_references.sh path/to/vortle OUTDIR
 source "$(dirname "$0")/../e2e/lib.sh"
 OUT=$2
+# Room for the window with the keyboard under it.
+E2E_SCREEN=1280x1024
 e2e_init "$1"
 mkdir -p "$OUT"
 OUT=$(cd "$OUT" && pwd)
@@ -118,8 +123,25 @@ check_words() {
   done
 }
 
+# The keyboard F2 shows for --keyboard fr, nothing lit yet.
+keyboard() {
+  local dir=$CASE_DIR/run
+  make_workdir "$dir"
+  printf '0\n' >"$dir/high.txt"
+  GAME_ARGS=(--keyboard fr)
+  start_game "$dir"
+  GAME_ARGS=()
+  xdotool key F2
+  wait_until 10 "the window to grow" eval '[ "$(window_size)" == 800x780 ]'
+  sleep 0.5
+  shot keyboard
+  keep keyboard-fr.png
+  quit_game
+}
+
 run_case panels panels
 run_case best_score_held best_score_held
 run_case check_words check_words
 run_case challenge challenge
+run_case keyboard keyboard
 e2e_finish

@@ -17,6 +17,7 @@ import os
 import re
 import shutil
 import struct
+import subprocess
 import sys
 import tempfile
 import time
@@ -268,6 +269,92 @@ def pace_in_the_browser(profile):
         browser.wait_for_state("playing")
         kept = browser.js("return document.getElementById('pace').value")
         check(kept == "rising", "the choice was not remembered: %r" % kept)
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
+KEYBOARD_H = 780  # the game's picture with F2's keyboard under it
+KEYBOARD = (0, 600, 800, 180)
+TOE_LIST = {"toe-list.txt": one_word_list("TOE")}
+
+
+def tall_shot(browser):
+    """The canvas with the keyboard under the play picture, scaled back to the
+    game's 800 x 780: rows of RGB bytes."""
+    left, top, width, height = browser.canvas_rect()
+    png = browser.driver.get_screenshot_as_png()
+    geometry = "%dx%d+%d+%d" % (round(width), round(height), round(left), round(top))
+    return subprocess.run(["convert", "png:-", "-crop", geometry, "+repage", "-sample",
+                           "%dx%d!" % (800, KEYBOARD_H), "-alpha", "off", "-depth", "8", "rgb:-"],
+                          input=png, stdout=subprocess.PIPE, check=True).stdout
+
+
+def cap_lit(shot, x, y):
+    """The cap at (x, y) is the lit one: near-black right of its tile."""
+    at = ((y + 5) * 800 + x + 27) * 3
+    return sum(shot[at:at + 3]) < 120
+
+
+def keyboard_shown(browser, expected):
+    # Room for the taller picture at its own size, every game pixel one
+    # screen pixel, as on the desktop.
+    browser.resize(800, KEYBOARD_H + pagelib.BAR_H)
+    browser.click_game(*NOWHERE)
+    ActionChains(browser.driver).send_keys(Keys.F2).perform()
+    wait_until(20, "the canvas to grow", lambda: browser.js(
+        "return document.getElementById('canvas').height") == KEYBOARD_H)
+    left, top, width, height = browser.canvas_rect()
+    check(abs(width / height - 800 / KEYBOARD_H) < 0.01,
+          "the picture with the keyboard is %gx%g, not 800:%d" % (width, height, KEYBOARD_H))
+    wait_until(20, "the keyboard as the desktop draws it", lambda: looks_like(
+        tall_shot(browser), expected, KEYBOARD))
+
+
+def keyboard_in_the_browser(profile):
+    """?keyboard=fr: F2 shows AZERTY's keyboard under the play picture as the
+    desktop draws it, in the picture's taller shape; with TOE falling T is
+    lit, then O once T is typed. Without ?keyboard=, the layout the browser's
+    keyboard map reports decides."""
+    expected = pagelib.read_picture(os.path.join(REFERENCES, "keyboard-fr.png"),
+                                    height=KEYBOARD_H)
+
+    def body(browser, site):
+        keyboard_shown(browser, expected)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        # T and O are where every layout has them: row 1, after Tab's room.
+        wait_until(30, "T to be lit", lambda: cap_lit(tall_shot(browser), 207, 642))
+        browser.type_text("t")
+        wait_until(10, "O to be lit after T", lambda: cap_lit(tall_shot(browser), 343, 642))
+        check(not cap_lit(tall_shot(browser), 207, 642), "T is still lit after it was typed")
+    with_page(profile, TOE_LIST, "?words=toe-list.txt&keyboard=fr", clock_speed=2)(body)
+
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        # A browser on an AZERTY keyboard, as its keyboard map tells it.
+        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            Object.defineProperty(navigator, 'keyboard', {value: {getLayoutMap: function () {
+              return Promise.resolve(new Map([['KeyQ', 'a'], ['KeyY', 'y']]));
+            }}});"""})
+        browser.open(site.url)
+        browser.wait_for_state("playing")
+        keyboard_shown(browser, expected)
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
+def a_keyboard_the_game_refuses_is_said(profile):
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        browser.open(site.url + "?keyboard=dvorak")
+        browser.wait_for_state("refused")
+        check("keyboard" in browser.messages() and "not 'dvorak'" in browser.messages(),
+              "the message says %r" % browser.messages())
         no_page_errors(browser)
     finally:
         browser.quit()
@@ -1367,6 +1454,8 @@ pagelib.run_cases({
     "overlapping_keys_type_as_pressed": overlapping_keys_type_as_pressed,
     "progress_page_and_history_in_the_browser": progress_page_and_history_in_the_browser,
     "pace_in_the_browser": pace_in_the_browser,
+    "keyboard_in_the_browser": keyboard_in_the_browser,
+    "a_keyboard_the_game_refuses_is_said": a_keyboard_the_game_refuses_is_said,
     "refused_list_names_are_shown_refused": refused_list_names_are_shown_refused,
     "missing_list_stops_as_on_the_desktop": missing_list_stops_as_on_the_desktop,
     "new_best_is_kept_across_reload_and_restart": new_best_is_kept_across_reload_and_restart,

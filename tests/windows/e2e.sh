@@ -33,6 +33,12 @@ case "$script" in
   startup_and_shutdown)
     E2E_SKIP="signals_end_the_game: a Windows program gets no SIGTERM or SIGINT (under wine, SIGINT does not end a windowed program either); Escape ends it"
     ;;
+  on_screen_keyboard)
+    E2E_SKIP="accents_on_azerty: under wine the press of a dead key does not reach the game at its key's place, only the letter it makes as text, so the lit dead key gives way only once its letter is typed"
+    ;;
+  progress)
+    E2E_SKIP="a_pipe_in_the_historys_place: a POSIX pipe; Windows' own refusals are in the unit tests"
+    ;;
 esac
 export E2E_SKIP=${E2E_SKIP:-}
 bash "$here/../e2e/$script.sh" "$here/vortle-wine"

@@ -8,13 +8,13 @@ English one. Pictures without words exist once, in images/.
 """
 import pathlib
 
-from . import (cursor, effects, explosion, furniture, icon, interface_text, languages, menu,
-               music, pace, pages, progress, scorebar, screens, sky, tga, tiles, words)
+from . import (cursor, effects, explosion, furniture, icon, interface_text, keyboard,
+               languages, lesson, menu, music, pace, pages, progress, scorebar, screens, sky, tga, tiles, words)
 
 # Makers of the pictures that look alike in every language.
-IMAGE_MAKERS = [tiles, explosion, cursor, sky, furniture, menu, scorebar, progress]
+IMAGE_MAKERS = [tiles, explosion, cursor, sky, furniture, menu, scorebar, progress, keyboard]
 # Makers of the pictures that hold words: word_pictures(language).
-WORD_MAKERS = [menu, pages, screens, scorebar, progress, pace]
+WORD_MAKERS = [menu, pages, screens, scorebar, progress, pace, keyboard, lesson]
 
 
 def _gather(groups):

@@ -73,6 +73,21 @@ def keys_row(image, flow, keys, centre=None):
     return centre
 
 
+def _keyboard_key(image, flow, language):
+    """F2 and what it shows, on the Keys heading's line at the right margin:
+    the page has no row to spare."""
+    words = say("help.key_f2", language)
+    words_width = int(text.width(words, BODY, bold=False))
+    cap_width = widgets.keycap_width(key_name("f2", language), KEY_SIZE)
+    x = flow.right - words_width - KEY_TO_WORDS - cap_width
+    heading_width = text.width(say("help.keys_heading", language), HEADING)
+    assert x >= flow.left + heading_width + WORDS_TO_KEY, "F2 runs into the Keys heading"
+    centre = flow.y - 8
+    x += widgets.keycap(image, x, centre, key_name("f2", language), size=KEY_SIZE) + KEY_TO_WORDS
+    text.put(image, (x, text.caps_baseline(centre, BODY)), words, BODY, style.TEXT, bold=False,
+             anchor="ls")
+
+
 def _word_in_tiles(image, x, y, word, colour):
     """The word drawn as the game draws a falling word: a block with tiles on it."""
     block = tiles.colour_block(style.BLOCKS[colour]).resize((style.TILE_W * len(word),
@@ -115,6 +130,7 @@ def help_page(language=ENGLISH):
     flow.paragraph(say("help.typing", language))
     flow.gap()
     flow.heading(say("help.keys_heading", language))
+    _keyboard_key(image, flow, language)
     first = keys_row(image, flow, spelled_keys(GAME_KEYS, language))
     keys_row(image, flow, spelled_keys(PROGRESS_KEY, language), centre=first + KEY_ROW_STEP)
     flow.gap()

@@ -290,3 +290,7 @@ void fillTexture(TextureId texture, std::int32_t width, std::int32_t height,
                uploadPixels(bgra, width, height));
   setNearestFiltering();
 }
+
+void setPictureHeight(int height) {
+  visibleQuads.setPictureHeight(height);
+}

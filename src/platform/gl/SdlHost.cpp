@@ -26,9 +26,9 @@ void requestVsync() {
 // and every WebGL context offers what the game draws with.
 int openContext(SDL_Window* window) {
   if (SDL_GL_CreateContext(window) == nullptr) {
-    return endWithFailure(MessageStream::err,
-                          std::string("Could not create the WebGL context. ErrorCode=") +
-                              SDL_GetError() + "\n");
+    return endWithFailure(
+        MessageStream::err,
+        std::string("Could not create the WebGL context. ErrorCode=") + SDL_GetError() + "\n");
   }
   return 0;
 }
@@ -50,9 +50,14 @@ int openContext(SDL_Window* window) {
 
 // The game's pixels with the origin at the top-left, textures blended by
 // alpha. The viewport, set apart, stretches those pixels over the window.
-void setFixedGlState() {
+void projectGamePixels(std::int32_t pictureHeight) {
   glMatrixMode(GL_PROJECTION);
-  glOrtho(0, kWindowWidth, kWindowHeight, 0, 0, 100);
+  glLoadIdentity();
+  glOrtho(0, kWindowWidth, pictureHeight, 0, 0, 100);
+}
+
+void setFixedGlState(std::int32_t pictureHeight) {
+  projectGamePixels(pictureHeight);
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -101,6 +106,8 @@ int SdlHost::open(const WindowMode& mode) {
   // into it. The window size given is only what it would have out of
   // fullscreen.
   const std::int32_t scale = mode.fullscreen ? 1 : mode.scale;
+  scale_ = scale;
+  fullscreen_ = mode.fullscreen;
   const Uint32 flags = SDL_WINDOW_OPENGL | (mode.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window = SDL_CreateWindow("Vortle", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                             kWindowWidth * scale, kWindowHeight * scale, flags);
@@ -120,7 +127,7 @@ int SdlHost::open(const WindowMode& mode) {
   // The browser paces its own loop by the display's refresh.
   requestVsync();
 #endif
-  setFixedGlState();
+  setFixedGlState(pictureHeight);
   fitPicture();
   return 0;
 }
@@ -139,14 +146,15 @@ void SdlHost::growToFit() {
   std::int32_t frameWidth = 0, frameHeight = 0;
   frameSize(window, frameWidth, frameHeight);
   const std::int32_t scale =
-      WindowFit::largestWholeScale(usable.w, usable.h, frameWidth, frameHeight);
+      WindowFit::largestWholeScale(usable.w, usable.h, frameWidth, frameHeight, pictureHeight);
   std::fprintf(stderr,
                "Scale %d: the largest whole size for %d x %d usable pixels of display %d, with a "
                "window frame of %d x %d.\n",
                static_cast<int>(scale), usable.w, usable.h, display, static_cast<int>(frameWidth),
                static_cast<int>(frameHeight));
   if (scale == 1) return;
-  SDL_SetWindowSize(window, kWindowWidth * scale, kWindowHeight * scale);
+  scale_ = scale;
+  SDL_SetWindowSize(window, kWindowWidth * scale, pictureHeight * scale);
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                         SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
@@ -157,23 +165,37 @@ void SdlHost::warnIfTooBig(std::int32_t scale) {
   const int display = SDL_GetWindowDisplayIndex(window);
   SDL_Rect usable{};
   if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
-  if (kWindowWidth * scale <= usable.w && kWindowHeight * scale <= usable.h) return;
+  if (kWindowWidth * scale <= usable.w && pictureHeight * scale <= usable.h) return;
   std::fprintf(stderr,
                "A window of %d x %d is larger than the %d x %d usable pixels of display %d; "
                "--scale auto picks the largest that fits.\n",
-               static_cast<int>(kWindowWidth * scale), static_cast<int>(kWindowHeight * scale),
+               static_cast<int>(kWindowWidth * scale), static_cast<int>(pictureHeight * scale),
                usable.w, usable.h, display);
 }
 
 void SdlHost::fitPicture() {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window, &width, &height);
-  if (fitted && width == fit.windowWidth && height == fit.windowHeight) return;
-  fit = WindowFit::forWindow(width, height);
+  if (fitted && width == fit.windowWidth && height == fit.windowHeight &&
+      pictureHeight == fit.pictureHeight) {
+    return;
+  }
+  fit = WindowFit::forWindow(width, height, pictureHeight);
   fitted = true;
   // The game's 800 x 600 pixels stretched over the picture's place; the bars
   // around it are cleared to black with the rest of the window every frame.
   glViewport(fit.left, fit.viewportBottom(), fit.width, fit.height);
+}
+
+void SdlHost::setPictureHeight(std::int32_t height) {
+  if (height == pictureHeight) return;
+  pictureHeight = height;
+  // A window of its own size grows with the picture at the same whole
+  // factor; a fullscreen one keeps the display and fits the taller picture.
+  if (!fullscreen_) SDL_SetWindowSize(window, kWindowWidth * scale_, height * scale_);
+  projectGamePixels(height);
+  ::setPictureHeight(height);
+  fitPicture();
 }
 
 void SdlHost::shutDown() {

@@ -23,6 +23,7 @@ class SdlHost : public Host {
   std::uint32_t ticks() override;
   const std::uint8_t* keyboardState() override;
   void swapWindow() override;
+  void setPictureHeight(std::int32_t height) override;
 
   SDL_Window* window = nullptr;  // set by open()
   WindowFit fit;                 // where the game's picture sits in the window now
@@ -35,4 +36,6 @@ class SdlHost : public Host {
   // Points the viewport at the picture's place when the window's size changed.
   void fitPicture();
   bool fitted = false;
+  std::int32_t scale_ = 1;  // the whole factor the window opened at or grew to
+  bool fullscreen_ = false;
 };

@@ -132,8 +132,6 @@ std::int64_t floorDiv(std::int64_t n, std::int64_t d) {
   return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
 
-const PixelRect kWindow{0, 0, kWindowWidth, kWindowHeight};
-
 }  // namespace
 
 PictureCoverage measureCoverage(std::int32_t width, std::int32_t height, const std::uint8_t* bgra) {
@@ -204,16 +202,18 @@ void VisibleQuads::addPieces(const Quad& quad) {
     // sample its opaque texels.
     passWhole(quad);
     const PixelRect& o = coverage->opaque;
-    addCover(intersect(kWindow, {x + ceilDiv(o.left * w, coverage->width),
-                                 y + ceilDiv(o.top * h, coverage->height),
-                                 x + floorDiv(o.right * w, coverage->width),
-                                 y + floorDiv(o.bottom * h, coverage->height)}));
+    addCover(intersect(
+        PixelRect{0, 0, kWindowWidth, pictureHeight_},
+        {x + ceilDiv(o.left * w, coverage->width), y + ceilDiv(o.top * h, coverage->height),
+         x + floorDiv(o.right * w, coverage->width),
+         y + floorDiv(o.bottom * h, coverage->height)}));
     return;
   }
   const std::int64_t kx = w / coverage->width, ky = h / coverage->height;
   auto onScreen = [&](const PixelRect& texels) {
-    return intersect(kWindow, {x + texels.left * kx, y + texels.top * ky, x + texels.right * kx,
-                               y + texels.bottom * ky});
+    return intersect(
+        PixelRect{0, 0, kWindowWidth, pictureHeight_},
+        {x + texels.left * kx, y + texels.top * ky, x + texels.right * kx, y + texels.bottom * ky});
   };
   const PixelRect visible = onScreen(coverage->painted);
   if (visible.empty()) return;

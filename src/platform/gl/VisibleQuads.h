@@ -83,6 +83,9 @@ class VisibleQuads {
   // and compared pixel for pixel.
   void setPlanning(bool on) { planning_ = on; }
   bool planning() const { return planning_; }
+  // The game's picture in its pixels: 800 x 600, or taller with the keyboard
+  // under it. Nothing below it can show.
+  void setPictureHeight(std::int32_t height) { pictureHeight_ = height; }
 
  private:
   using Quad = QueuedQuad;
@@ -94,6 +97,7 @@ class VisibleQuads {
   void addCover(const PixelRect& cover);
 
   bool planning_ = true;
+  std::int32_t pictureHeight_ = kWindowHeight;
   std::vector<PictureCoverage> coverage_;  // by texture name; width 0 = unknown
   std::vector<Quad> queued_;               // since the last clear or take
   std::vector<QuadPiece> pieces_;          // take's result, built back to front

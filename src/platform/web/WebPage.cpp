@@ -18,8 +18,12 @@ EM_JS(char*, vortlePageSetting, (const char* name), {
   var value = which === 'words' || which === 'seed' ? new URLSearchParams(location.search).get(which)
             : which === 'pace' ? Module.vortlePage.chosenPace()
             : which === 'link' ? Module.vortlePage.wordLink()
+            : which === 'keyboard' ? Module.vortlePage.keyboardLayout()
             : Module.vortlePage.language();
   if (value === null) return 0;
+  // A NUL would end the string here and the seed would play as its start:
+  // it goes over as another control character, which the game refuses.
+  if (which === 'seed') value = value.split(String.fromCharCode(0)).join(String.fromCharCode(127));
   var length = lengthBytesUTF8(value) + 1;
   var copy = _malloc(length);
   stringToUTF8(value, copy, length);
@@ -81,6 +85,10 @@ std::string pageLanguage() {
 
 std::string pagePace() {
   return pageSetting("pace").value_or("normal");
+}
+
+std::optional<std::string> pageKeyboard() {
+  return pageSetting("keyboard");
 }
 
 std::optional<std::string> pageSeed() {

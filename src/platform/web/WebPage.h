@@ -19,6 +19,9 @@ std::optional<std::string> pageWordLink();
 std::string pageLanguage();
 // The pace's name: the address's ?pace=, else the one last chosen on the page.
 std::string pagePace();
+// The keyboard layout to draw: the address's ?keyboard=, else the one the
+// browser reports (navigator.keyboard's layout map); nothing without either.
+std::optional<std::string> pageKeyboard();
 // The value of ?seed= in the page's address, the class's challenge; nothing
 // when it has none.
 std::optional<std::string> pageSeed();

@@ -336,4 +336,23 @@ TEST(VisibleQuadsTest, ClearingTheWindowDropsWhatWasQueued) {
   EXPECT_EQ(pieces[0].screen, (PixelRect{5, 5, 15, 15}));
 }
 
+// With the keyboard under the play picture the picture is taller: what is
+// drawn below row 600 shows then, and only then.
+TEST(VisibleQuadsTest, ThePicturesHeightBoundsWhatShows) {
+  const std::uint8_t opaque[4] = {10, 20, 30, 255};
+  VisibleQuads planner;
+  planner.setCoverage(7, measureCoverage(1, 1, opaque));
+  planner.add(7, 20, 650, 32, 30);
+  EXPECT_TRUE(planner.take().empty()) << "below an 800 x 600 picture";
+  planner.setPictureHeight(780);
+  planner.add(7, 20, 650, 32, 30);
+  const std::vector<QuadPiece> pieces = planner.take();
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces[0].screen, (PixelRect{20, 650, 52, 680}));
+  planner.add(7, 20, 770, 32, 30);
+  const std::vector<QuadPiece> cut = planner.take();
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].screen, (PixelRect{20, 770, 52, 780})) << "cut at the picture's foot";
+}
+
 }  // namespace
