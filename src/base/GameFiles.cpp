@@ -184,6 +184,8 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/key_return_short.tga", FileKind::optionalPicture, 40, 30},
     {"images/key_return_short_lit.tga", FileKind::optionalPicture, 40, 30},
     {"images/keyboard_legend.tga", FileKind::optionalPicture, 236, 180},
+    {"images/lesson_card.tga", FileKind::optionalPicture, 480, 480},
+    {"images/lesson_new_letter.tga", FileKind::optionalPicture, 110, 16},
 }};
 
 namespace {

@@ -221,9 +221,13 @@ enum class GameFileId : std::size_t {
   keyReturnShort,  // Return beside a European keyboard's key left of it
   keyReturnShortLit,
   keyboardLegend,
+  // The lesson's card and its "New letter:" label. A picture folder made
+  // before lessons lacks them, and a lesson ends without its card.
+  lessonCard,
+  lessonNewLetter,
 };
 
-constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::keyboardLegend) + 1;
+constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::lessonNewLetter) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 
