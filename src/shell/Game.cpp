@@ -95,6 +95,7 @@ int Game::startUp() {
   progressPage.emplace(textureTable);
   paceBadge.emplace(paceBadgePicture(pace.kind));
   keyboard.emplace(keyboardGuide.layout, textureTable);
+  prepareLessons();
   // Chosen before start-up (a saved choice, a lesson): the window grows now.
   showKeyboard(keyboardGuide.shown);
 
@@ -155,6 +156,8 @@ bool Game::steeringKeyDown(int scancode) const {
 
 void Game::handleGameKeys() {
   if (input->wentDown(kScancodeTab)) toggleProgressPage();
+  // P, named on the progress page: practise the misses.
+  if (progressPage->open && input->wentDown(kScancodeP)) startPractice();
   if (input->wentDown(kScancodeF2)) toggleKeyboard();
   const bool rightDown = steeringKeyDown(kScancodeRight);
   // Under the progress page the words cannot be seen: Left waits for it to close.
@@ -177,6 +180,7 @@ void Game::updateGame() {
   for (Hit& hit : hits) hit.animate(motionSeconds());
   updateFallingWords();
   checkGameOver();
+  finishLessonWhenDone();
 }
 
 TextureId Game::statusImage() const {
@@ -199,6 +203,8 @@ void Game::drawScene() {
   if (!wordsHidden) {
     for (TextBlock& word : fallingWords) word.draw();
   }
+  // The lesson's card covers the play area; a new record's overlay comes over it.
+  if (!wordsHidden) lessonCard->draw();
   if (showGetReady) {
     drawTexturedRect(getReadyImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
   }

@@ -19,12 +19,14 @@
 #include "shell/BestScoreSave.h"
 #include "shell/Challenge.h"
 #include "shell/KeyboardGuide.h"
+#include "shell/Lessons.h"
 #include "shell/Pace.h"
 #include "shell/PlayStats.h"
 #include "shell/ProgressHistory.h"
 #include "shell/ScoreTally.h"
 #include "shell/SoundCues.h"
 #include "shell/SpawnTimer.h"
+#include "ui/LessonCard.h"
 #include "ui/MenuPanel.h"
 #include "ui/OnScreenKeyboard.h"
 #include "ui/PaceBadge.h"
@@ -77,6 +79,8 @@ class Game {
   // One word into the play area: at x, the pool's pick-th, unless a
   // challenge's sequence gives its own.
   void spawnWord(const WordPool& pool, std::int32_t x, std::size_t pick);
+  // A word of a lesson or a practice, at x.
+  void spawnText(std::int32_t x, const std::string& text);
   void updateFallingWords();
   void checkGameOver();
   bool handleNewHighScore();  // false when high.txt cannot be saved
@@ -102,6 +106,23 @@ class Game {
   // picture folder without the keyboard's pictures never shows it.
   void showKeyboard(bool shown);
   void drawKeyboard();
+
+  // --- lessons ---
+  // At start-up: what lessons.txt keeps, and the layout taught.
+  void prepareLessons();
+  // A lesson's words, at a counted game's start; the keyboard shown.
+  void startLesson();
+  // Its end once its words are done (or the pile won): the card, the next
+  // letter, lessons.txt written, and the game over as any game's.
+  void finishLessonWhenDone();
+  void saveLessons();
+  // The letter the word being typed needs after `typed`: of the falling
+  // words that start with it, the oldest; empty when none does.
+  std::string expectedLetter(const std::string& typed) const;
+  // P on the progress page: a game of the words that got away.
+  void startPractice();
+  // The next word of a lesson or a practice, or empty to draw from the list.
+  std::optional<std::string> queuedWord();
 
   // --- game flow ---
   void startNewGame();
@@ -143,6 +164,11 @@ class Game {
   std::optional<PaceBadge> paceBadge;
   KeyboardGuide keyboardGuide;  // shown or not, its layout, the key lit
   std::optional<OnScreenKeyboard> keyboard;
+  Lessons lessons;                      // --learn: the stage, the lesson in play
+  std::optional<LessonCard> lessonCard;  // shown when a lesson ends
+  WordQueue practice;                   // Practise my misses: its words, then the list's
+  bool lessonsCanSave = true;           // false when lessons.txt is no file to write over
+  bool practiceStarting = false;        // the new game is a practice: its words stay
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
   Pace pace;                   // how fast words fall and how often they come

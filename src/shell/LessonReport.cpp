@@ -1,6 +1,9 @@
 // The lessons' stage for --progress.
 #include "shell/LessonReport.h"
 
+#include <ostream>
+
+#include "platform/RegularFile.h"
 #include "shell/LessonKeys.h"
 #include "shell/LessonRule.h"
 
@@ -20,4 +23,18 @@ std::string lessonStageReport(const LessonStore& store, double secondsPerKey) {
               (next.empty() ? std::string("none, every letter is learned") : next) + "\n";
   }
   return report;
+}
+
+void reportLessonStage(std::ostream& out, std::ostream& err, double secondsPerKey) {
+  const RegularFileRead read = readRegularFile("lessons.txt", kLessonFileMaxBytes + 1);
+  if (read.outcome == RegularFileRead::Outcome::missing) return;
+  std::string problem = read.why;
+  std::optional<LessonStore> store;
+  if (read.outcome == RegularFileRead::Outcome::read) store = readLessonFile(read.bytes, problem);
+  if (!store) {
+    err << "vortle: lessons.txt could not be read (" << problem
+        << "): lessons start again at the first stage\n";
+    return;
+  }
+  out << lessonStageReport(*store, secondsPerKey);
 }

@@ -11,6 +11,8 @@ void Game::startCountedGame() {
   finishCountedGame();
   playStats.start();
   challenge.startGame();
+  if (!practiceStarting) practice.clear();
+  if (lessons.enabled && !practice.active()) startLesson();
 }
 
 void Game::finishCountedGame() {
@@ -31,7 +33,7 @@ GameSummary Game::gameSummary() const {
   game.characters = playStats.charactersRight;
   game.wpm = playStats.wordsPerMinute();
   game.accuracy = playStats.accuracyPercent();
-  game.pace = paceName(pace.kind);
+  game.pace = lessons.enabled && !practice.active() ? "learn" : paceName(pace.kind);
   game.category = gameState.category;
   game.wordList = history.wordListName.empty() ? std::filesystem::path(wordFile).filename().string()
                                                : history.wordListName;

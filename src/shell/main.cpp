@@ -37,6 +37,7 @@
 #include "platform/gl/SdlHost.h"
 #include "shell/CommandLine.h"
 #include "shell/Game.h"
+#include "shell/LessonReport.h"
 #include "shell/ProgressReport.h"
 #include "shell/SoundCues.h"
 
@@ -283,8 +284,15 @@ int main(int argc, char** argv) {
     case CommandLine::Action::checkWords:
       return checkWordFile(line.wordsFile, shownWordsFile(line), std::cout, std::cerr,
                            missingTiles());
-    case CommandLine::Action::progress:
-      return reportProgress(line.historyFile, std::cout, std::cerr, line.historyFileNamed);
+    case CommandLine::Action::progress: {
+      const int status =
+          reportProgress(line.historyFile, std::cout, std::cerr, line.historyFileNamed);
+      if (status == 0) {
+        reportLessonStage(std::cout, std::cerr,
+                          secondsPerKeyAt(line.learnTargetWpm.value_or(kDefaultLearnTargetWpm)));
+      }
+      return status;
+    }
     case CommandLine::Action::play:
       break;
   }
@@ -308,6 +316,8 @@ int main(int argc, char** argv) {
   game.challenge.seed = line.seed;
   // Asked of SDL once the window is open: its layout comes with the video.
   game.keyboardGuide.layout = line.keyboard.value_or(systemKeyboardLayout());
+  game.lessons.enabled = line.learn;
+  if (line.learnTargetWpm) game.lessons.secondsPerKey = secondsPerKeyAt(*line.learnTargetWpm);
   int status = game.startUp();
   if (status == 0) status = game.run();
   sounds.system.close();
