@@ -9,7 +9,6 @@ constexpr int kScancodeLeft = 80;
 constexpr int kScancodeEscape = 41;
 constexpr int kScancodeTab = 43;
 constexpr int kScancodeF2 = 59;
-constexpr int kScancodeP = 19;  // where P is on every layout the game draws
 constexpr int kScancodeCount = 512;
 
 // SDL's name for a key code: "A" for 'a', "Return", "Space", "Backspace", a

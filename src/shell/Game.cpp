@@ -156,8 +156,6 @@ bool Game::steeringKeyDown(int scancode) const {
 
 void Game::handleGameKeys() {
   if (input->wentDown(kScancodeTab)) toggleProgressPage();
-  // P, named on the progress page: practise the misses.
-  if (progressPage->open && input->wentDown(kScancodeP)) startPractice();
   if (input->wentDown(kScancodeF2)) toggleKeyboard();
   const bool rightDown = steeringKeyDown(kScancodeRight);
   // Under the progress page the words cannot be seen: Left waits for it to close.

@@ -48,6 +48,11 @@ void Game::applyTypedKeys() {
   // may turn TOE into EOT or OTE.
   for (const KeyRelease& release : input->releases) {
     const std::string name = release.slot >= 0 ? keyName(release.slot) : std::string();
+    // P, named on the progress page, practises the misses: its key types nothing.
+    if (progressPage->open && name == "P") {
+      startPractice();
+      continue;
+    }
     if (name == "Return") {
       if (!gameState.newHighScore) {
         typedText.clear();

@@ -139,9 +139,10 @@ TEST_F(LessonGameTest, POnTheProgressPagePlaysTheWordsThatGotAway) {
   pushLayoutKeys({keyDown(kScancodeTab, SDLK_TAB), keyUp(kScancodeTab, SDLK_TAB)});
   h.frame();
   ASSERT_TRUE(h.game.progressPage->open);
-  pushLayoutKeys({keyDown(kScancodeP, 'p'), keyUp(kScancodeP, 'p')});
+  pushKeyRelease('p');
   h.frame();
   EXPECT_FALSE(h.game.progressPage->open);
+  EXPECT_EQ(h.game.typedText, "") << "P types nothing";
   std::vector<std::string> spawned;
   for (int frame = 0; frame < 20000 && spawned.size() < 5; ++frame) {
     const std::string last = h.game.gameState.lastWord;
