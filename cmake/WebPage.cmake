@@ -91,5 +91,5 @@ target_compile_options(vortle-check PRIVATE -Os)
 target_link_options(vortle-check PRIVATE -Os
   -sMODULARIZE=1 -sEXPORT_NAME=vortleChecker -sENVIRONMENT=web
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1
-  "-sEXPORTED_FUNCTIONS=['_vortleCheckList','_vortleCheckedReport','_vortleCheckedLink','_vortleCheckedRefusal','_malloc','_free']"
+  "-sEXPORTED_FUNCTIONS=['_vortleCheckList','_vortleCheckedReport','_vortleCheckedLink','_vortleCheckedRefusal','_vortleCheckedCapitals','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8','HEAPU8']")

@@ -40,13 +40,16 @@ write_licences() {
   cp /usr/share/doc/emscripten/copyright "$dir/emscripten-copyright.txt"
   cp /usr/share/emscripten/system/lib/libc/musl/COPYRIGHT "$dir/musl-COPYRIGHT.txt"
   {
-    echo '<!doctype html><html lang="en"><head><meta charset="utf-8"><title>Vortle: licences</title></head><body>'
+    echo '<!doctype html><html lang="en"><head><meta charset="utf-8">'
+    echo '<meta name="viewport" content="width=device-width, initial-scale=1">'
+    echo '<link rel="icon" href="../icons/vortle-192.png" type="image/png" sizes="192x192">'
+    echo '<title>Vortle: licences</title></head><body><main>'
     echo '<h1>Licences</h1><p>The game and everything the page is built with, under their own terms:</p><ul>'
     for f in "$dir"/*.txt; do
       f=$(basename "$f")
       echo "<li><a href=\"$f\">$(licence_title "$f")</a></li>"
     done
-    echo '</ul><p><a href="../index.html">Back to the game</a></p></body></html>'
+    echo '</ul><p><a href="../index.html">Back to the game</a></p></main></body></html>'
   } >"$dir/index.html"
 }
 
@@ -76,8 +79,25 @@ write_site() {
     "$build/vortle-check.js" "$build/vortle-check.wasm" "$site/"
   write_licences "$prefix"
   write_app
-  # Last: it names every other file of the site.
+  # Next to last: it names every other file of the site.
   write_worker
+  compress_site
+}
+
+# Beside each file worth it, its gzip copy (and its brotli one, where the
+# tool is installed), for a server to send in place of the file to a browser
+# that takes them (scripts/play-web.sh's does; README: "Compressed files").
+# The service worker keeps and serves the files by their own names: the
+# browser has them uncompressed by then. The word lists beside the page have
+# none: a teacher replaces a list on the server, and a copy left beside it
+# would be sent in its place.
+compress_site() {
+  local f
+  while IFS= read -r -d '' f; do
+    gzip -9 -n -k -f "$f"
+    if command -v brotli >/dev/null; then brotli -q 11 -k -f "$f"; fi
+  done < <(find "$site" -type f -size +1k \( -name '*.js' -o -name '*.wasm' -o -name '*.data' \
+    -o -name '*.html' -o -name '*.css' -o -path "$site/licenses/*.txt" -o -name '*.webmanifest' \) -print0)
 }
 
 # The manifest and icons that let a browser install the page as an app.
@@ -93,7 +113,7 @@ write_app() {
 # change a new one, which is what makes a browser take up a new build.
 write_worker() {
   local files id list
-  files=$(cd "$site" && find . -type f ! -name service-worker.js | sed 's|^\./||' | LC_ALL=C sort)
+  files=$(cd "$site" && find . -type f ! -name service-worker.js ! -name '*.gz' ! -name '*.br' | sed 's|^\./||' | LC_ALL=C sort)
   if printf '%s\n' "$files" | grep -q '[^A-Za-z0-9._/-]'; then
     echo "a file name the service worker's list cannot hold: $(printf '%s\n' "$files" | grep '[^A-Za-z0-9._/-]')" >&2
     exit 1

@@ -2,7 +2,8 @@
 // reads before its first frame, the browser's storage for the best score, and
 // the word to the page when the game ends. The page itself (index.html)
 // provides Module.print, Module.printErr, Module.showNote, Module.clearMessages,
-// Module.firstFrame and Module.gameEnded, and texts.js the page's words and
+// Module.firstFrame, Module.gameEnded, Module.takePageInput and
+// Module.betweenGames, and texts.js the page's words and
 // its language.
 Module.vortlePage = (function () {
   // The folder of the site's address: copies of the site in different
@@ -479,6 +480,14 @@ Module.vortlePage = (function () {
         Module.clearMessages();
       }, {once: true});
     },
+    // A pace or language chosen in the game's Options, remembered as the
+    // bar's choices are: the pace for the next game here and the next visit,
+    // the language from the next visit.
+    rememberChoice: function (name, value) {
+      try {
+        localStorage.setItem(name === 'pace' ? 'vortle-pace' : 'vortle-language', value);
+      } catch (error) {}
+    },
     // After each game: what the storage holds now is read again under the
     // tabs' lock, and this tab's record and new games are added to it, so
     // that two tabs never lose each other's games or record. Every way
@@ -548,6 +557,14 @@ Module.vortlePage = (function () {
     },
     gameBegun: function () {
       Module.gameBegun();
+    },
+    // The page's touch buttons and keyboard field (index.html): what they
+    // gave since the last frame, and whether the player is between games.
+    takeInput: function () {
+      return Module.takePageInput ? Module.takePageInput() : '';
+    },
+    betweenGames: function (between) {
+      if (Module.betweenGames) Module.betweenGames(between);
     },
     firstFrame: function () {
       Module.firstFrame();

@@ -252,12 +252,16 @@ function listFromNetworkFirst(event, name) {
   });
 }
 
+// A new build waits, kept whole, until a page of the site says the player
+// is between games (or asks for it at once): a reload of a page alone never
+// lets a waiting worker take over, since the page it replaces is still open
+// as it loads. The pages still open keep their build (pageBuild).
 self.addEventListener('install', function (event) {
-  event.waitUntil(keepSite().then(function () {
-    // The next page is the new build's, without waiting for every tab of
-    // the old one to close; the pages still open keep theirs (pageBuild).
-    return self.skipWaiting();
-  }));
+  event.waitUntil(keepSite());
+});
+
+self.addEventListener('message', function (event) {
+  if (event.data === 'switch') self.skipWaiting();
 });
 
 self.addEventListener('activate', function (event) {

@@ -55,6 +55,7 @@
         report: checker.UTF8ToString(checker._vortleCheckedReport()),
         words: checker.UTF8ToString(checker._vortleCheckedLink()),
         refusal: checker.UTF8ToString(checker._vortleCheckedRefusal()),
+        capitals: checker._vortleCheckedCapitals() === 1,
       };
     } finally {
       checker._free(textAt);
@@ -103,6 +104,8 @@
     if (!checker) return;
     var checked = check(list.value);
     showReport(checked);
+    // Said once, above the report, however many lines had small letters.
+    document.getElementById('capitals').hidden = !checked.capitals;
     var seedText = seed.value.trim();
     if (checked.refusal === 'empty') {
       showLink(null, text('teacherEmpty'));

@@ -23,6 +23,8 @@ var vortleTexts = (function () {
   var table = {
     en: {
       keys: '{left} starts and pauses, {right} starts anew, {esc} stops, {tab} shows your progress.',
+      language: 'Language',
+      languageTitle: 'The language of the game and of this page, from the next start',
       pace: 'Pace',
       paceTitle: 'How the words come: gentle for beginners, rising gets faster, adaptive keeps up with you',
       paceNormal: 'normal',
@@ -62,7 +64,7 @@ var vortleTexts = (function () {
       teacherIntro: 'Type or paste a word list. The game\'s checker says, line by line, whatever would surprise a player, and the page makes a link that carries the whole list: whoever opens it plays these words. The list stays in the link; no server receives it.',
       teacherToGame: 'Play',
       teacherList: 'Your word list',
-      teacherListHelp: 'One word a line, in capitals, under the six headers #ANIMALS, #PLACES, #THINGS, #TRANSPORTATION, #MUSIC and #ANIME, each on a line of its own.',
+      teacherListHelp: 'One word a line, under the six headers #ANIMALS, #PLACES, #THINGS, #TRANSPORTATION, #MUSIC and #ANIME, each on a line of its own; or one word a line with no header, for every category. Small letters are taken as capitals.',
       teacherReport: 'What the checker says',
       teacherReportHelp: 'The lines vortle --check-words words.txt prints for this list on the desktop.',
       teacherLinkHeading: 'The link for your pupils',
@@ -80,6 +82,14 @@ var vortleTexts = (function () {
       teacherSeedTooLong: 'No link: a challenge name is at most 64 bytes (64 letters without accents).',
       teacherSeedControl: 'No link: a challenge name cannot hold a tab or another control character.',
       teacherNoChecker: 'The checker could not be loaded: {error}',
+      typingLabel: 'Your typing: what the on-screen keyboard types goes to the game',
+      touchKeysLabel: 'The game\'s keys',
+      touchPause: 'Start / pause',
+      touchNewGame: 'New game',
+      touchProgress: 'Your progress',
+      newVersion: 'A new version is ready.',
+      newVersionNow: 'Play it now',
+      teacherCapitals: 'Small letters were made capitals: the game shows and types its words in capitals.',
       challenge: 'Challenge: {seed}',
       challengeTitle: 'Everyone who plays this challenge with the same list and pace gets the same words, game after game',
       result: 'Challenge {seed}: score {score}, {wpm} words a minute, {accuracy}% right, {date}',
@@ -90,6 +100,8 @@ var vortleTexts = (function () {
     },
     fr: {
       keys: '{left} commence et met en pause, {right} recommence, {esc} arrête, {tab} montre tes progrès.',
+      language: 'Langue',
+      languageTitle: 'La langue du jeu et de cette page, au prochain lancement',
       pace: 'Rythme',
       paceTitle: 'Comment tombent les mots : doux pour débuter, croissant de plus en plus vite, adapté suit ton rythme',
       paceNormal: 'normal',
@@ -129,7 +141,7 @@ var vortleTexts = (function () {
       teacherIntro: 'Tapez ou collez une liste de mots. Le vérificateur du jeu signale, ligne par ligne, ce qui surprendrait un joueur, et la page en fait un lien qui porte toute la liste : qui l\'ouvre joue ces mots. La liste reste dans le lien ; aucun serveur ne la reçoit.',
       teacherToGame: 'Jouer',
       teacherList: 'Votre liste de mots',
-      teacherListHelp: 'Un mot par ligne, en majuscules, sous les six en-têtes #ANIMALS, #PLACES, #THINGS, #TRANSPORTATION, #MUSIC et #ANIME, chacun sur sa propre ligne.',
+      teacherListHelp: 'Un mot par ligne, en majuscules, sous les six en-têtes #ANIMALS, #PLACES, #THINGS, #TRANSPORTATION, #MUSIC et #ANIME, chacun sur sa propre ligne ; ou un mot par ligne sans en-tête, pour toutes les catégories. Les minuscules sont prises pour des majuscules.',
       teacherReport: 'Ce que dit le vérificateur',
       teacherReportHelp: 'Les lignes qu\'écrit vortle --check-words words.txt pour cette liste sur l\'ordinateur.',
       teacherLinkHeading: 'Le lien pour vos élèves',
@@ -147,6 +159,14 @@ var vortleTexts = (function () {
       teacherSeedTooLong: 'Pas de lien : un nom de défi fait au plus 64 octets (64 lettres sans accents).',
       teacherSeedControl: 'Pas de lien : un nom de défi ne peut pas contenir de tabulation ni d\'autre caractère de contrôle.',
       teacherNoChecker: 'Le vérificateur n\'a pas pu se charger : {error}',
+      typingLabel: 'Ta frappe : ce que tape le clavier à l\'écran va au jeu',
+      touchKeysLabel: 'Les touches du jeu',
+      touchPause: 'Jouer / pause',
+      touchNewGame: 'Nouvelle partie',
+      touchProgress: 'Tes progrès',
+      newVersion: 'Une nouvelle version est prête.',
+      newVersionNow: 'Y jouer tout de suite',
+      teacherCapitals: 'Les minuscules sont devenues des majuscules : le jeu montre et fait taper ses mots en majuscules.',
       challenge: 'Défi : {seed}',
       challengeTitle: 'Tous ceux qui jouent ce défi avec la même liste et le même rythme ont les mêmes mots, partie après partie',
       result: 'Défi {seed} : score {score}, {wpm} mots par minute, {accuracy} % de justesse, {date}',
@@ -157,6 +177,8 @@ var vortleTexts = (function () {
     },
     de: {
       keys: '{left} startet und pausiert, {right} beginnt neu, {esc} beendet, {tab} zeigt deinen Fortschritt.',
+      language: 'Sprache',
+      languageTitle: 'Die Sprache des Spiels und dieser Seite, ab dem nächsten Start',
       pace: 'Tempo',
       paceTitle: 'Wie die Wörter kommen: sanft für den Anfang, steigend wird immer schneller, angepasst hält mit dir Schritt',
       paceNormal: 'normal',
@@ -196,7 +218,7 @@ var vortleTexts = (function () {
       teacherIntro: 'Tippen oder fügen Sie eine Wortliste ein. Die Prüfung des Spiels nennt Zeile für Zeile, was einen Spieler überraschen würde, und die Seite macht daraus einen Link, der die ganze Liste trägt: Wer ihn öffnet, spielt diese Wörter. Die Liste bleibt im Link; kein Server bekommt sie.',
       teacherToGame: 'Spielen',
       teacherList: 'Ihre Wortliste',
-      teacherListHelp: 'Ein Wort pro Zeile, in Großbuchstaben, unter den sechs Überschriften #ANIMALS, #PLACES, #THINGS, #TRANSPORTATION, #MUSIC und #ANIME, jede in einer eigenen Zeile.',
+      teacherListHelp: 'Ein Wort pro Zeile, in Großbuchstaben, unter den sechs Überschriften #ANIMALS, #PLACES, #THINGS, #TRANSPORTATION, #MUSIC und #ANIME, jede in einer eigenen Zeile; oder ein Wort pro Zeile ohne Überschrift, für alle Kategorien. Kleinbuchstaben gelten als Großbuchstaben.',
       teacherReport: 'Was die Prüfung sagt',
       teacherReportHelp: 'Die Zeilen, die vortle --check-words words.txt am Computer für diese Liste ausgibt.',
       teacherLinkHeading: 'Der Link für Ihre Schülerinnen und Schüler',
@@ -214,6 +236,14 @@ var vortleTexts = (function () {
       teacherSeedTooLong: 'Kein Link: Ein Name der Herausforderung hat höchstens 64 Bytes (64 Buchstaben ohne Umlaute).',
       teacherSeedControl: 'Kein Link: Ein Name der Herausforderung darf keinen Tabulator und kein anderes Steuerzeichen enthalten.',
       teacherNoChecker: 'Die Prüfung konnte nicht geladen werden: {error}',
+      typingLabel: 'Deine Eingabe: was die Bildschirmtastatur tippt, geht ans Spiel',
+      touchKeysLabel: 'Die Tasten des Spiels',
+      touchPause: 'Start / Pause',
+      touchNewGame: 'Neues Spiel',
+      touchProgress: 'Dein Fortschritt',
+      newVersion: 'Eine neue Version ist bereit.',
+      newVersionNow: 'Jetzt spielen',
+      teacherCapitals: 'Kleinbuchstaben wurden zu Großbuchstaben: Das Spiel zeigt seine Wörter in Großbuchstaben, und so werden sie getippt.',
       challenge: 'Herausforderung: {seed}',
       challengeTitle: 'Wer diese Herausforderung mit derselben Liste und demselben Tempo spielt, bekommt dieselben Wörter, Spiel für Spiel',
       result: 'Herausforderung {seed}: {score} Punkte, {wpm} Wörter pro Minute, {accuracy} % richtig, {date}',
@@ -224,6 +254,8 @@ var vortleTexts = (function () {
     },
     es: {
       keys: '{left} empieza y pausa, {right} vuelve a empezar, {esc} sale, {tab} muestra tu progreso.',
+      language: 'Idioma',
+      languageTitle: 'El idioma del juego y de esta página, desde el próximo inicio',
       pace: 'Ritmo',
       paceTitle: 'Cómo caen las palabras: suave para empezar, creciente cada vez más rápido, adaptado va a tu ritmo',
       paceNormal: 'normal',
@@ -263,7 +295,7 @@ var vortleTexts = (function () {
       teacherIntro: 'Escribe o pega una lista de palabras. El revisor del juego dice, línea por línea, lo que sorprendería a un jugador, y la página hace con ella un enlace que lleva toda la lista: quien lo abre juega estas palabras. La lista se queda en el enlace; ningún servidor la recibe.',
       teacherToGame: 'Jugar',
       teacherList: 'Tu lista de palabras',
-      teacherListHelp: 'Una palabra por línea, en mayúsculas, bajo los seis encabezados #ANIMALS, #PLACES, #THINGS, #TRANSPORTATION, #MUSIC y #ANIME, cada uno en su propia línea.',
+      teacherListHelp: 'Una palabra por línea, en mayúsculas, bajo los seis encabezados #ANIMALS, #PLACES, #THINGS, #TRANSPORTATION, #MUSIC y #ANIME, cada uno en su propia línea; o una palabra por línea sin encabezados, para todas las categorías. Las minúsculas se toman como mayúsculas.',
       teacherReport: 'Lo que dice el revisor',
       teacherReportHelp: 'Las líneas que escribe vortle --check-words words.txt para esta lista en el ordenador.',
       teacherLinkHeading: 'El enlace para tus alumnos',
@@ -281,6 +313,14 @@ var vortleTexts = (function () {
       teacherSeedTooLong: 'Sin enlace: un nombre de reto tiene como mucho 64 bytes (64 letras sin tildes).',
       teacherSeedControl: 'Sin enlace: un nombre de reto no puede tener un tabulador ni otro carácter de control.',
       teacherNoChecker: 'No se pudo cargar el revisor: {error}',
+      typingLabel: 'Lo que escribes: lo que escribe el teclado de la pantalla va al juego',
+      touchKeysLabel: 'Las teclas del juego',
+      touchPause: 'Empezar / pausa',
+      touchNewGame: 'Partida nueva',
+      touchProgress: 'Tu progreso',
+      newVersion: 'Hay una versión nueva lista.',
+      newVersionNow: 'Jugarla ya',
+      teacherCapitals: 'Las minúsculas se han pasado a mayúsculas: el juego muestra y hace escribir sus palabras en mayúsculas.',
       challenge: 'Reto: {seed}',
       challengeTitle: 'Quien juegue este reto con la misma lista y el mismo ritmo tiene las mismas palabras, partida tras partida',
       result: 'Reto {seed}: {score} puntos, {wpm} palabras por minuto, {accuracy} % de aciertos, {date}',
@@ -298,12 +338,18 @@ var vortleTexts = (function () {
     return table.hasOwnProperty(code) ? code : null;
   }
 
-  // The address's ?lang= when the game speaks it, else the first of the
+  // The address's ?lang= when the game speaks it, else the one chosen last
+  // on this page (its bar, or the game's Options), else the first of the
   // browser's languages that it speaks, else English.
   function language() {
     var asked = typeof URLSearchParams === 'function' ?
         spoken(new URLSearchParams(location.search).get('lang')) : null;
     if (asked) return asked;
+    var kept = null;
+    try {
+      kept = spoken(localStorage.getItem('vortle-language'));
+    } catch (error) {}
+    if (kept) return kept;
     var preferred = navigator.languages || [navigator.language];
     for (var i = 0; i < preferred.length; ++i) {
       if (spoken(preferred[i])) return spoken(preferred[i]);

@@ -3,16 +3,17 @@ chromium (SwiftShader's WebGL), every figure a median:
   - from opening the page to its first frame, the game against a bare SDL2
     page that draws one textured quad (bench/web/quad.c), alternating, each
     run in a fresh profile (nothing cached);
-  - the bytes a player downloads, as served and gzipped;
+  - the bytes a player downloads, as served without compression, and as
+    the build's gzip and brotli copies beside each file (scripts/build-web.sh);
   - frames a second with the screen full of the longest words;
   - a player's first visit against the second, in a browser started anew on
     the same profile: the site kept by its service worker, and beside it the
     same site without its worker (the browser's own HTTP cache alone); over
     the loopback and over a connection slowed as a classroom's shared one.
 
-  python3 bench/web/page_bench.py SITE_DIR FLOOR_DIR RUNS [visits]
+  python3 bench/web/page_bench.py SITE_DIR FLOOR_DIR RUNS [visits|start]
 
-With "visits", only the last of these.
+With "visits", only the last of these; with "start", only the first two.
 """
 import gzip
 import os
@@ -29,6 +30,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE, FLOOR, RUNS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), int(sys.argv[3])
 ONLY_VISITS = sys.argv[4:] == ["visits"]
+ONLY_START = sys.argv[4:] == ["start"]
 BROWSER_SETTLES_S = 2
 PLAYED = ("index.html", "texts.js", "vortle-data.js", "vortle.js", "vortle.wasm", "vortle.data", "words.txt")
 
@@ -136,13 +138,33 @@ def start_up(game_site, floor_site):
     return game, floor
 
 
+def copy_size(path):
+    return os.path.getsize(path) if os.path.exists(path) else None
+
+
 def sizes():
+    """(name, bytes, gzipped at level 6, the build's .gz, the build's .br)."""
     rows = []
     for name in PLAYED:
-        with open(os.path.join(SITE, name), "rb") as f:
+        path = os.path.join(SITE, name)
+        with open(path, "rb") as f:
             data = f.read()
-        rows.append((name, len(data), len(gzip.compress(data, 6))))
+        rows.append((name, len(data), len(gzip.compress(data, 6)), copy_size(path + ".gz"),
+                     copy_size(path + ".br")))
     return rows
+
+
+def print_sizes(rows):
+    def cell(value):
+        return "%d" % value if value is not None else "none"
+
+    def total(i):
+        return sum(r[i] if r[i] is not None else r[1] for r in rows)
+    print("| File | Bytes | Gzipped (level 6) | build's .gz | build's .br |")
+    print("|---|---|---|---|---|")
+    for row in rows:
+        print("| %s | %s |" % (row[0], " | ".join(cell(v) for v in row[1:])))
+    print("| all (a file without a copy counted whole) | %s |" % " | ".join("%d" % total(i) for i in range(1, 5)))
 
 
 def frames_per_second(site):
@@ -169,6 +191,17 @@ def frames_per_second(site):
 
 
 def main():
+    if ONLY_START:
+        game_site, floor_site = Site(SITE), Site(FLOOR)
+        try:
+            game, floor = start_up(game_site, floor_site)
+        finally:
+            game_site.close()
+            floor_site.close()
+        print_start_up(game, floor)
+        print()
+        print_sizes(sizes())
+        return
     kept_site = Site(SITE)
     # The same site less its worker: the page's registration is refused, as
     # in a browser without service workers, and the game plays on.
@@ -193,6 +226,19 @@ def main():
     finally:
         game_site.close()
         floor_site.close()
+    print_start_up(game, floor)
+    print()
+    print_sizes(rows)
+    print()
+    print("frames a second, each second of 40 from the start of a game of 21-letter words "
+          "at 4x game time: " + " ".join(str(v) for v in fps))
+    print("frames a second, the last 10 s (the play area full): median %d, lowest %d"
+          % (statistics.median(fps[-10:]), min(fps[-10:])))
+    print()
+    print_visits(pairs)
+
+
+def print_start_up(game, floor):
     g, f = statistics.median(game), statistics.median(floor)
     print("| Measure | Game | Floor (one quad) | Ratio |")
     print("|---|---|---|---|")
@@ -207,19 +253,6 @@ def main():
     paired = [a / b for a, b in zip(game, floor)]
     low, _, high = statistics.quantiles(paired, n=4) if len(paired) > 1 else (paired[0],) * 3
     print("paired ratios: median %.2f, quartiles %.2f-%.2f" % (statistics.median(paired), low, high))
-    print()
-    print("| File | Bytes | Gzipped (level 6) |")
-    print("|---|---|---|")
-    for name, raw, packed in rows:
-        print("| %s | %d | %d |" % (name, raw, packed))
-    print("| all | %d | %d |" % (sum(r[1] for r in rows), sum(r[2] for r in rows)))
-    print()
-    print("frames a second, each second of 40 from the start of a game of 21-letter words "
-          "at 4x game time: " + " ".join(str(v) for v in fps))
-    print("frames a second, the last 10 s (the play area full): median %d, lowest %d"
-          % (statistics.median(fps[-10:]), min(fps[-10:])))
-    print()
-    print_visits(pairs)
 
 
 main()

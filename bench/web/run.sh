@@ -3,8 +3,10 @@
 # chromium, beside a bare SDL2 page built the same way (bench/web/quad.c),
 # and a player's second visit, from the site kept by its service worker,
 # against the first:
-#   bench/web/run.sh [RUNS] [visits]   (default 7 start-ups of each; with
-#                                       visits, only the first and second visits)
+#   bench/web/run.sh [RUNS] [visits|start]   (default 7 start-ups of each; with
+#                                             visits, only the first and second
+#                                             visits; with start, only the
+#                                             start-ups and the sizes)
 # Builds the site first (scripts/build-web.sh; VORTLE_WEB_BUILD names its
 # folder, as there) and installs the browser.
 set -euo pipefail

@@ -184,8 +184,23 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/key_return_short.tga", FileKind::optionalPicture, 40, 30},
     {"images/key_return_short_lit.tga", FileKind::optionalPicture, 40, 30},
     {"images/keyboard_legend.tga", FileKind::optionalPicture, 236, 180},
+    {"images/endGame_full.tga", FileKind::optionalPicture, 260, 160},
+    {"images/paused_away.tga", FileKind::optionalPicture, 400, 200},
+    {"images/challenge_wide.tga", FileKind::optionalPicture, 260, 18},
+    {"images/challenge_narrow.tga", FileKind::optionalPicture, 130, 18},
+    {"images/lit_letter.tga", FileKind::optionalPicture, 23, 25},
+    {"images/wrong_letter.tga", FileKind::optionalPicture, 23, 25},
+    {"images/progress_mark_95.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_mark_85.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_mark_70.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_mark_low.tga", FileKind::optionalPicture, 12, 9},
+    {"images/progress_typing_mark.tga", FileKind::optionalPicture, 14, 5},
+    {"images/progress_key_space.tga", FileKind::optionalPicture, 44, 25},
+    {"images/options_choices.tga", FileKind::optionalPicture, 480, 140},
+    {"images/radio_dot.tga", FileKind::optionalPicture, 20, 15},
     {"images/lesson_card.tga", FileKind::optionalPicture, 480, 480},
     {"images/lesson_new_letter.tga", FileKind::optionalPicture, 110, 16},
+    {"images/lesson_progress_strip.tga", FileKind::optionalPicture, 460, 44},
 }};
 
 namespace {

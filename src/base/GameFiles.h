@@ -221,13 +221,35 @@ enum class GameFileId : std::size_t {
   keyReturnShort,  // Return beside a European keyboard's key left of it
   keyReturnShortLit,
   keyboardLegend,
+  screenFullImage,
+  pausedAwayImage,
+  challengeWideCard,
+  challengeNarrowCard,
+  // Drawn under typed letters: lit on a falling word, wrong in the input line.
+  litLetter,
+  wrongLetter,
+  // The progress page's chart: each accuracy band's mark under its bars, by
+  // band as progressBarBest..Low, and the typing speed's mark; a missed Space.
+  progressMarkBest,
+  progressMarkGood,
+  progressMarkFair,
+  progressMarkLow,
+  progressTypingMark,
+  progressSpaceKey,
+  // The Options panel's pace and language card, and the dot of a chosen
+  // round box (the categories' too).
+  optionsChoices,
+  radioDot,
   // The lesson's card and its "New letter:" label. A picture folder made
   // before lessons lacks them, and a lesson ends without its card.
   lessonCard,
   lessonNewLetter,
+  // The progress page's foot: P for Practise my misses, and the lessons' stage.
+  lessonProgressStrip,
 };
 
-constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::lessonNewLetter) + 1;
+constexpr std::size_t kGameFileCount =
+    static_cast<std::size_t>(GameFileId::lessonProgressStrip) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 

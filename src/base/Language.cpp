@@ -1,3 +1,4 @@
+// Telling a language from its name, a locale or the POSIX settings.
 #include "base/Language.h"
 
 #include <cctype>

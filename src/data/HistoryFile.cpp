@@ -7,6 +7,9 @@
 
 const char* const kHistoryHeader =
     "ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,"
+    "word_list,missed_keys,missed_words,seed,typing_wpm";
+const char* const kHistoryHeaderBeforeTypingSpeed =
+    "ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,"
     "word_list,missed_keys,missed_words,seed";
 const char* const kHistoryHeaderBeforeSeed =
     "ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,"
@@ -17,7 +20,8 @@ bool operator==(const GameSummary& a, const GameSummary& b) {
          a.wordsTyped == b.wordsTyped && a.wordsLanded == b.wordsLanded &&
          a.characters == b.characters && a.wpm == b.wpm && a.accuracy == b.accuracy &&
          a.pace == b.pace && a.category == b.category && a.wordList == b.wordList &&
-         a.missedKeys == b.missedKeys && a.missedWords == b.missedWords && a.seed == b.seed;
+         a.missedKeys == b.missedKeys && a.missedWords == b.missedWords && a.seed == b.seed &&
+         a.typingWpm == b.typingWpm;
 }
 
 bool operator!=(const GameSummary& a, const GameSummary& b) {
@@ -42,13 +46,15 @@ enum Column : std::size_t {
   kMissedKeys,
   kMissedWords,
   kSeed,
+  kTypingWpm,
   kColumnCount
 };
 constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
-    "ended",    "seconds",   "score",       "words_typed",  "words_landed",
-    "characters", "wpm",     "accuracy",    "pace",         "category",
-    "word_list", "missed_keys", "missed_words", "seed"};
-// A history written before the seed column reads as games with no seed.
+    "ended",      "seconds",     "score",        "words_typed", "words_landed",
+    "characters", "wpm",         "accuracy",     "pace",        "category",
+    "word_list",  "missed_keys", "missed_words", "seed",        "typing_wpm"};
+// A history written before the seed column reads as games with no seed, one
+// before the typing speed's as games without one (0, as an empty field).
 constexpr std::size_t kFirstOptionalColumn = kSeed;
 constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
 
@@ -217,6 +223,9 @@ void appendColumn(std::string& line, const GameSummary& game, std::size_t column
       return appendField(line, missedWordsText(game.missedWords));
     case kSeed:
       return appendField(line, game.seed);
+    case kTypingWpm:
+      line += tenthsText(game.typingWpm, kMaxWpmTenths);
+      return;
   }
 }
 
@@ -435,6 +444,8 @@ bool readGame(std::string_view line, const Layout& layout, GameSummary& game) {
          readInteger(values[kCharacters], 0, kInt64Max, game.characters) &&
          readTenths(values[kWpm], kMaxWpmTenths, game.wpm) &&
          readTenths(values[kAccuracy], kMaxAccuracyTenths, game.accuracy) &&
+         (values[kTypingWpm].empty() ||
+          readTenths(values[kTypingWpm], kMaxWpmTenths, game.typingWpm)) &&
          readMissedKeys(values[kMissedKeys], game.missedKeys);
 }
 
@@ -489,6 +500,10 @@ void keepLastOnly(std::vector<GameSummary>& games, std::size_t maxGames) {
 
 std::string historyLine(const GameSummary& game) {
   return historyLineFor(game, kHistoryHeader).line;
+}
+
+std::string historyLineBeforeTypingSpeed(const GameSummary& game) {
+  return historyLineFor(game, kHistoryHeaderBeforeTypingSpeed).line;
 }
 
 std::string historyLineBeforeSeed(const GameSummary& game) {

@@ -16,6 +16,10 @@
 
 // The first line of every history, exactly.
 extern const char* const kHistoryHeader;
+// The first line of a history written before the typing_wpm column, and of
+// one before the seed column: the next append rewrites such a history with
+// kHistoryHeader and the columns it lacks empty on each line.
+extern const char* const kHistoryHeaderBeforeTypingSpeed;
 // The first line of a history written before the seed column: the next
 // append rewrites such a history with kHistoryHeader and an empty seed on
 // each line.
@@ -54,6 +58,9 @@ struct GameSummary {
   // list has a tile for, reads back as two words.
   std::vector<std::string> missedWords;
   std::string seed;  // the challenge's seed; empty for a game without one
+  // Characters of the words typed right / 5 per minute of typing time (the
+  // keys' own time within each word); 0 where a history lacks it.
+  double typingWpm = 0.0;
 };
 
 // Every value the same (the decimals compared exactly).
@@ -61,15 +68,17 @@ bool operator==(const GameSummary& a, const GameSummary& b);
 bool operator!=(const GameSummary& a, const GameSummary& b);
 
 // One whole line for the game, ending in "\n", its fields in kHistoryHeader's
-// order. seconds, wpm and accuracy have exactly one decimal: the value times
+// order. seconds, wpm, accuracy and typing_wpm have exactly one decimal: the value times
 // ten (a double product) rounded half away from zero (12.25 gives 12.3, 100
 // gives 100.0), the digits made from that integer, so no locale ever puts a
 // comma there. The other numbers are plain decimal integers; a negative
 // count is written as 0. A missed key with a count below 1, or that is not
 // one character, is left out.
 std::string historyLine(const GameSummary& game);
-// The same line in a history of kHistoryHeaderBeforeSeed's layout: without
-// the seed.
+// The same line in a history of kHistoryHeaderBeforeTypingSpeed's layout:
+// without the typing speed; and of kHistoryHeaderBeforeSeed's: without the
+// seed either.
+std::string historyLineBeforeTypingSpeed(const GameSummary& game);
 std::string historyLineBeforeSeed(const GameSummary& game);
 
 // The game's line for a history whose first line is header (without its line
@@ -101,24 +110,26 @@ struct HistoryReading {
 // The first line that is not empty is the header (a UTF-8 byte order mark
 // before it is ignored). Columns are found by the header's names, so a
 // column added later at the end, or columns in another order, read the
-// same. A header that lacks one of kHistoryHeader's names but seed (which
-// older histories lack: their games read with no seed), or names one of
-// them twice, is not recognised: it and every line after it are skipped.
+// same. A header that lacks one of kHistoryHeader's names but seed and
+// typing_wpm (which older histories lack: their games read with no seed and
+// a typing speed of 0), or names one of them twice, is not recognised: it
+// and every line after it are skipped.
 //
 // A line is a game when it has exactly the header's number of fields, its
 // quotes balance (a quote in a field that does not start with one, a quoted
 // field not followed by a comma or the line's end, or a "\r" within the line
 // all spoil it), every count is decimal digits in range (score may have a
-// minus sign), seconds, wpm and accuracy are digits with an optional
+// minus sign), seconds, wpm and accuracy (and typing_wpm, which may also be
+// empty, as in a history rewritten with it) are digits with an optional
 // fraction, read to the nearest tenth (half away from zero) and then held to
 // 0 and their maximum, and each missed key is "character:count" with a count
 // of at least 1. Any other line is skipped and counted, never trusted. The
 // text fields are taken as they are, even when they are not UTF-8.
 //
 // A last line without its "\n" is a game when it reads as one: a line torn
-// by a crash is told by not reading. (A line cut within its last field, the
-// seed, or the missed words of a history before it, still reads, with the
-// text up to the cut.)
+// by a crash is told by not reading. (A line cut within its last field
+// still reads, with what is left of it: the typing speed's first digits, or
+// in a history before it the seed's or the missed words' text up to the cut.)
 //
 // Never throws but for running out of memory; allocates no more than a
 // small multiple of the input's size.

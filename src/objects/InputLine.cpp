@@ -35,7 +35,12 @@ InputLine::InputLine(const std::string& typedText, const TextureTable& table)
 void InputLine::draw() {
   drawTexturedRect(cursor.texture, left + penX, cursorY, cursor.width, cursor.height);
   penX = 0;
-  for (std::size_t at = 0; at < text.size(); at += characterLength(text, at)) {
+  const TextureId wrong = wrongFrom != kAllRight ? findTexture(textures, kWrongLetterKey) : 0;
+  std::size_t index = 0;
+  for (std::size_t at = 0; at < text.size(); at += characterLength(text, at), ++index) {
+    if (wrong != 0 && index >= wrongFrom) {
+      drawTexturedRect(wrong, left + penX, textY, letterWidth, letterHeight);
+    }
     drawTexturedRect(lookup(textures, glyphKey(characterAt(text, at))), left + penX, textY,
                      letterWidth, letterHeight);
     penX += letterWidth;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,8 +20,12 @@ class InputLine {
   // the cursor follows a change of text one frame later.
   void draw();
 
-  TextureTable textures;          // own copy of the table; missing keys get added with 0
-  std::string text;               // the characters shown; written by the game every unpaused frame
+  TextureTable textures;  // own copy of the table; missing keys get added with 0
+  std::string text;       // the characters shown; written by the game every unpaused frame
+  // The character (counted from 0) from which text starts no falling word,
+  // drawn marked wrong to its end; kAllRight while it is the start of one.
+  static constexpr std::size_t kAllRight = static_cast<std::size_t>(-1);
+  std::size_t wrongFrom = kAllRight;
   std::int32_t letterWidth = 23;  // pixels of one letter tile, and the step between letters
   std::int32_t letterHeight = 25;
   std::int32_t left = 25;               // window x of the first letter's left edge

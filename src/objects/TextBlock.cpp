@@ -25,6 +25,10 @@ constexpr std::int64_t kMaxBlockWidth = std::numeric_limits<std::int32_t>::max()
 // Words up to this many bytes, every word of a sound list, are counted afresh
 // at each draw; longer ones once.
 constexpr std::size_t kCountEveryFrame = 4096;
+// Landed words side by side touch: in one colour, or two that a colour-blind
+// eye sees as one, they read as one word. A landed block gives up this many
+// pixels on each side, so the sky shows between neighbours.
+constexpr std::int32_t kLandedSideGap = 1;
 
 }  // namespace
 
@@ -55,13 +59,17 @@ void TextBlock::draw() {
   const std::int64_t letters = letterCount();
   width = AABB.w = static_cast<std::int32_t>(std::min(tileWidth * letters, kMaxBlockWidth));
   const std::int32_t top = wholePixels(yPos);
-  drawTexturedRect(lookup(textures, color), wholePixels(xPos), top, width, height);
+  const std::int32_t gap = moving ? 0 : std::min(kLandedSideGap, width / 2);
+  drawTexturedRect(lookup(textures, color), wholePixels(xPos) + gap, top, width - 2 * gap, height);
+  const TextureId lit = litLetters > 0 ? findTexture(textures, kLitLetterKey) : 0;
   std::size_t at = 0;
   for (std::int64_t i = 0; i < letters; ++i) {
     // The tile's offset is added to the float position before truncating.
     const std::int32_t tileLeft = wholePixels(static_cast<float>(i * tileWidth) + xPos);
     if (tileLeft >= kLastTileLeft) break;
     const std::size_t length = characterLength(word, at);
+    // Under the letter, so that the letter itself stays as sharp as the rest.
+    if (lit != 0 && i < litLetters) drawTexturedRect(lit, tileLeft, top, tileWidth, tileHeight);
     drawTexturedRect(lookup(textures, glyphKey(word.substr(at, length))), tileLeft, top, tileWidth,
                      tileHeight);
     at += length;

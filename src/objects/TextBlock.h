@@ -40,6 +40,9 @@ class TextBlock final : public Sprite {
   bool moving = true;   // still falling; cleared on landing, by the game's pile test
   bool isHit = false;   // never changed; shown in the dump
   bool isDead = false;  // set by the game when typed or blown up; no longer updated
+  // How many of its first letters the typed text matches, drawn lit; set by
+  // the game each frame it updates, 0 for a word not being typed.
+  std::int64_t litLetters = 0;
 
  private:
   // The number of characters in word, counted once for a long word: a broken

@@ -1,3 +1,4 @@
+// Splitting a history's bytes into lines and cutting a grown one down to its last games.
 #include "platform/HistoryLines.h"
 
 #include <algorithm>

@@ -94,6 +94,7 @@ void InputSnapshot::pollInput() {
   // not split them.
   const SDL_Keymod mods = SDL_GetModState();
   const bool shiftHeld = (mods & (KMOD_LSHIFT | KMOD_RSHIFT)) != 0;
+  pressOrder_.clockMs = clockMs;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_KEYUP) {
@@ -102,9 +103,8 @@ void InputSnapshot::pollInput() {
       handleKeyDown(event.key.keysym.scancode, event.key.keysym.sym, event.key.repeat != 0);
     } else if (event.type == SDL_TEXTINPUT) {
       handleText(event.text.text);
-    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-      // Keys down now come up where this window cannot see them.
-      pressOrder_.forgetHeldKeys(due());
+    } else if (event.type == SDL_WINDOWEVENT && losesTheKeyboard(event.window.event)) {
+      handleKeyboardLost();
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
       WindowFit fit;
       if (fitOfWindow(event.button.windowID, pictureHeight, fit)) {
@@ -116,6 +116,19 @@ void InputSnapshot::pollInput() {
     // Everything else, the window's close request included, is dropped: the
     // game is left with Escape.
   }
+}
+
+bool InputSnapshot::losesTheKeyboard(std::uint8_t windowEvent) {
+  // Another window took the keys, or the browser hid the page's tab (SDL
+  // tells that as the window hidden; a minimised window is hidden too).
+  return windowEvent == SDL_WINDOWEVENT_FOCUS_LOST || windowEvent == SDL_WINDOWEVENT_HIDDEN ||
+         windowEvent == SDL_WINDOWEVENT_MINIMIZED;
+}
+
+void InputSnapshot::handleKeyboardLost() {
+  // Keys down now come up where this window cannot see them.
+  pressOrder_.forgetHeldKeys(due());
+  keyboardLost = true;
 }
 
 void InputSnapshot::handleKeyDown(std::int32_t scancode, std::int32_t keyCode, bool repeat) {
@@ -176,4 +189,5 @@ void InputSnapshot::clearFrameInput() {
   releases.clear();
   pressOrder_.endFrame();
   mouseClicked = false;
+  keyboardLost = false;
 }

@@ -22,6 +22,9 @@ class InputSnapshot {
 
   // Drains SDL's event queue; called once a frame before anything reads input.
   void pollInput();
+  // The game's clock (ms) for this frame's poll, set before it: the time of
+  // the key presses it sees.
+  std::uint32_t clockMs = 0;
   // Forgets this frame's key presses, releases and click; the rest persists.
   void clearFrameInput();
   // The key with this scancode went down this frame, whether or not it is
@@ -48,7 +51,10 @@ class InputSnapshot {
   // the frame reads it: the steering keys are read from here as well.
   std::vector<std::int32_t> pressedScancodes;
   bool mouseClicked = false;  // a left press was taken this frame
-  std::int32_t mouseX = 0;    // game pixels (800 x 600) of the latest left press
+  // The window lost the keyboard this frame: another window took it, or the
+  // page's tab was hidden. The player has looked away.
+  bool keyboardLost = false;
+  std::int32_t mouseX = 0;  // game pixels (800 x 600) of the latest left press
   std::int32_t mouseY = 0;
   bool optionsOpen = false;            // true exactly when optionsClickCount is odd
   bool aboutOpen = false;              // true exactly when aboutClickCount is odd
@@ -67,6 +73,10 @@ class InputSnapshot {
   // A key came up: one release with the text its press gave, typed in its
   // turn.
   void handleKeyUp(std::int32_t scancode, std::int32_t keyCode, bool shiftHeld);
+  // Whether an SDL window event takes the keyboard from the game.
+  static bool losesTheKeyboard(std::uint8_t windowEvent);
+  // The window lost the keyboard: held keys are forgotten and keyboardLost set.
+  void handleKeyboardLost();
   // One left press at game pixel (x, y): the button hot spots.
   void handleClick(std::int32_t x, std::int32_t y);
   // One left press at window pixel (x, y) of a window the picture is fitted

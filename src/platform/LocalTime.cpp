@@ -1,3 +1,4 @@
+// The local time and its offset from UTC, as a history line writes them.
 #include "platform/LocalTime.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Pairing each key's text with its press and handing releases on in press order.
 #include "platform/PressOrder.h"
 
 #include <utility>
@@ -30,6 +31,7 @@ PressOrder::PendingKey* PressOrder::pendingKey(std::uint64_t order) {
 }
 
 void PressOrder::add(std::int32_t scancode, bool mayType, bool released, KeyRelease release) {
+  release.pressedAt = clockMs;
   pending_.push_back({nextOrder_++, scancode, mayType, released, false, std::move(release)});
 }
 

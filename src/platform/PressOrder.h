@@ -15,6 +15,10 @@ struct KeyRelease {
   // Empty when the key typed no text: Return, Backspace, a dead key, a key
   // already down when the window got the keyboard.
   std::string text;
+  // The game's clock (ms) in the poll that saw its key go down: what a typing
+  // speed is timed by. For text with no key, or a release whose press was
+  // not seen, the poll it came in.
+  std::uint32_t pressedAt = 0;
 };
 
 // Where releases go as they become due, in their turn: each release, and the
@@ -53,6 +57,9 @@ class PressOrder {
   void endFrame();
 
   static constexpr std::size_t kRoom = 64;  // reserved so a frame does not allocate
+
+  // The game's clock (ms) for the presses and text taken now.
+  std::uint32_t clockMs = 0;
 
  private:
   struct PendingKey {

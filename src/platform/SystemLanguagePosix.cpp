@@ -1,3 +1,4 @@
+// The system's language on Linux and in the browser: the locale variables.
 #include <cstdlib>
 
 #include "platform/SystemLanguage.h"

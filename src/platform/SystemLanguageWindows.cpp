@@ -1,3 +1,4 @@
+// The system's language on Windows: the user's interface language.
 #include <windows.h>
 
 #include "platform/SystemLanguage.h"

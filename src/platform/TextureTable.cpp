@@ -33,6 +33,11 @@ std::string glyphKey(const std::string& character) {
   return character;
 }
 
+TextureId findTexture(const TextureTable& table, const std::string& key) {
+  const auto found = table.find(key);
+  return found == table.end() ? 0 : found->second;
+}
+
 namespace {
 
 // The symbols' keys, row for row with their pictures from GameFileId::dollarSign
@@ -66,7 +71,14 @@ void fillTextureTable(TextureTable& table) {
   // shows white like any character without a tile. A tile that is there but
   // broken is reported as any picture is.
   for (std::size_t i = 0; i < kAccentedCapitalCount; ++i) {
-    const TextureId tile = loadOptionalTgaTexture(gameFilePath(nthFile(GameFileId::letterAGrave, i)));
+    const TextureId tile =
+        loadOptionalTgaTexture(gameFilePath(nthFile(GameFileId::letterAGrave, i)));
     if (tile != 0) table[kAccentedCapitals[i]] = tile;
+  }
+  const std::pair<const char*, GameFileId> marks[] = {{kLitLetterKey, GameFileId::litLetter},
+                                                      {kWrongLetterKey, GameFileId::wrongLetter}};
+  for (const auto& [key, file] : marks) {
+    const TextureId mark = loadOptionalTgaTexture(gameFilePath(file));
+    if (mark != 0) table[key] = mark;
   }
 }

@@ -179,6 +179,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       line.pace = *pace;
+      line.paceNamed = true;
     } else if (isOption(arg, kLang, valueInline, value)) {
       if (languageChosen) {
         line.refusal = "--lang is given twice";
@@ -292,13 +293,16 @@ std::string helpText() {
          "  --pace PACE           how the words come: normal (as always), gentle (slow\n"
          "                        and steady, for beginners), rising (faster and more\n"
          "                        often as the game goes on) or adaptive (a little above\n"
-         "                        your own speed, starting from your recent games)\n"
+         "                        your own speed, starting from your recent games);\n"
+         "                        wins for this run over the pace chosen in Options\n"
          "  --seed TEXT           a challenge: everyone who plays with the same TEXT,\n"
          "                        word list and pace gets the same words at the same\n"
          "                        places and colours, game after game; each game's\n"
-         "                        line in history.csv names it\n"
+         "                        line in history.csv names it, and its name shows\n"
+         "                        under the status card while you play\n"
          "  --lang LANG           the language of the game's pictures: en, fr, de or es\n"
-         "                        (without it, the system's own language)\n"
+         "                        (without it, the one chosen in Options, else the\n"
+         "                        system's own language)\n"
          "  --keyboard LAYOUT     the keyboard F2 shows under the play area: us, uk,\n"
          "                        fr (AZERTY), de (QWERTZ) or es (without it, the\n"
          "                        system's own layout)\n"
@@ -313,16 +317,20 @@ std::string helpText() {
          "                        and report, by line, whatever would surprise a player;\n"
          "                        exit status 0 when it plays as intended, 1 otherwise\n"
          "  --progress [FILE]     report the player's progress from history.csv (or FILE):\n"
-         "                        games played, the last ten, best speed, the trend and\n"
-         "                        the keys missed most; no window opens; exit status 1\n"
-         "                        when FILE is not there or is not a history\n"
+         "                        games played, the last ten with their pace and\n"
+         "                        challenge, best speed, typing speed, the trend and the\n"
+         "                        keys missed most; no window opens; exit status 1 when\n"
+         "                        FILE is not there or is not a history\n"
          "  --help, -h            show this help and stop\n"
          "  --version             show the version and stop\n"
          "\n"
          "Keys: Left starts, pauses and resumes; Right starts a new game; Escape quits;\n"
          "Tab shows your progress; F2 shows or hides the keyboard, with the next key\n"
-         "to press lit and each key in the colour of the finger that presses it;\n"
-         "on the progress page, P starts a game of the words that got away.\n";
+         "to press lit and each key in the colour of the finger that presses it. A game\n"
+         "in play pauses when its window loses the keyboard; Left resumes it. The pace\n"
+         "and language chosen in Options are kept in settings.txt, beside high.txt, for\n"
+         "the next start. On the progress page, P starts a game of the words that got\n"
+         "away.\n";
 }
 
 std::string usageLine(const CommandLine& refused) {

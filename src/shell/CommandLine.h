@@ -33,6 +33,7 @@ struct CommandLine {
   std::string playWordsFile = "words.txt";
   // How the game pushes: normal unless --pace says otherwise.
   PaceKind pace = PaceKind::normal;
+  bool paceNamed = false;  // --pace was given: it outranks the pace chosen in Options
   // A challenge's seed: the words of every game come from it (see Challenge).
   std::optional<std::string> seed;
   // The language of the game's pictures; the system's unless --lang names one.

@@ -5,10 +5,9 @@
 
 #include "base/Utf8.h"
 #include "shell/Game.h"
+#include "shell/TypingMarks.h"
 
 namespace {
-
-constexpr const char* kSpecialWord = "VORTLE";
 
 // Whole pixels, edges included: touching counts as landing.
 bool boxesTouch(const TextBlock& a, const TextBlock& b) {
@@ -49,6 +48,19 @@ void Game::updateFallingWords() {
       }
     }
     if (wasFalling && !word.moving && !word.isDead) playStats.wordLanded(word.word);
+  }
+}
+
+void Game::markTypedLetters() {
+  // From the text the line shows this frame, so the line and the words agree.
+  const std::string& shown = inputLine->text;
+  // A text a word took this frame (its explosion, or VORTLE's) was right to
+  // its end, though no falling word starts with it any more.
+  const bool taken = typedText.empty() && !shown.empty();
+  const std::size_t wrong = taken ? std::string::npos : wrongPartStart(shown, fallingWords);
+  inputLine->wrongFrom = wrong == std::string::npos ? InputLine::kAllRight : wrong;
+  for (TextBlock& word : fallingWords) {
+    word.litLetters = static_cast<std::int64_t>(litLetterCount(shown, word));
   }
 }
 

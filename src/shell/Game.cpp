@@ -74,6 +74,8 @@ int Game::startUp() {
   endGameInstructionsImage = loadOverlay(GameFileId::endGameInstructionsImage);
   getReadyImage = loadOverlay(GameFileId::getReadyImage);
   beginImage = loadOverlay(GameFileId::beginImage);
+  screenFullImage = loadOptionalTgaTexture(gameFilePath(GameFileId::screenFullImage));
+  pausedAwayImage = loadOptionalTgaTexture(gameFilePath(GameFileId::pausedAwayImage));
 
   for (int i = 0; i < kHitFrameCount; ++i) {
     const GameFileId frame = nthFile(GameFileId::hitFrame00, static_cast<std::size_t>(i));
@@ -98,6 +100,9 @@ int Game::startUp() {
   prepareLessons();
   // Chosen before start-up (a saved choice, a lesson): the window grows now.
   showKeyboard(keyboardGuide.shown);
+  challengeStrip.emplace(challenge.seed.value_or(std::string()), paceBadge->texture != 0,
+                         textureTable);
+  choices.emplace(*input, gameState, paceIndex(pace.kind), static_cast<std::size_t>(language));
 
   spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);
@@ -116,12 +121,15 @@ int Game::run() {
 bool Game::runFrame() {
   measureFrameTime();
   sounds.playSelectIfRequested(gameState);
+  input->clockMs = currentTicks;
   input->pollInput();
   applyTypedKeys();
   handleGameKeys();
   if (steeringKeyDown(kScancodeEscape)) quitRequested = true;
   sounds.system.update();
   panel->handleClicks();
+  choices->handleClicks();
+  takeChoices();
   if (!paused) updateGame();
   // After game over the typing is initials, not a word: nothing to light.
   static const std::vector<TextBlock> kNoWords;
@@ -155,6 +163,7 @@ bool Game::steeringKeyDown(int scancode) const {
 }
 
 void Game::handleGameKeys() {
+  if (input->keyboardLost) pauseForLostKeyboard();
   if (input->wentDown(kScancodeTab)) toggleProgressPage();
   if (input->wentDown(kScancodeF2)) toggleKeyboard();
   const bool rightDown = steeringKeyDown(kScancodeRight);
@@ -178,11 +187,13 @@ void Game::updateGame() {
   for (Hit& hit : hits) hit.animate(motionSeconds());
   updateFallingWords();
   checkGameOver();
+  markTypedLetters();
   finishLessonWhenDone();
 }
 
 TextureId Game::statusImage() const {
   if (paused) return onStartScreen ? startImage : pausedImage;
+  if (gameOver && screenFull && screenFullImage != 0) return screenFullImage;
   return gameOver ? endGameImage : playingImage;
 }
 
@@ -191,6 +202,7 @@ void Game::drawScene() {
   drawTexturedRect(statusImage(), kStatusX, kStatusY, statusWidth, statusHeight);
   panel->draw();
   paceBadge->draw();
+  challengeStrip->draw();
   const bool helpOpen = gameState.helpOpen;
   if (paused && onStartScreen && !helpOpen) {
     drawTexturedRect(beginImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
@@ -206,6 +218,9 @@ void Game::drawScene() {
   if (showGetReady) {
     drawTexturedRect(getReadyImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
   }
+  if (paused && pausedAway && !wordsHidden && pausedAwayImage != 0) {
+    drawTexturedRect(pausedAwayImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
+  }
   if (gameOver && gameState.newHighScore) {
     drawTexturedRect(newHighScoreImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
     if (showInstructions) {
@@ -215,7 +230,10 @@ void Game::drawScene() {
   if (!progressPage->open) {
     for (Hit& hit : hits) hit.draw();
   }
+  // With the Options panel, over the foot of the play area.
+  choices->draw();
   // Over everything in the play area, the overlays included.
   progressPage->draw();
+  if (progressPage->open) lessonStrip->draw();
   drawKeyboard();
 }

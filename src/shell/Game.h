@@ -8,6 +8,7 @@
 
 #include "base/GameState.h"
 #include "base/Host.h"
+#include "data/SettingsFile.h"
 #include "data/WordList.h"
 #include "objects/Animation.h"
 #include "objects/Hit.h"
@@ -22,11 +23,15 @@
 #include "shell/Lessons.h"
 #include "shell/Pace.h"
 #include "shell/PlayStats.h"
+#include "shell/PlayerSettings.h"
 #include "shell/ProgressHistory.h"
 #include "shell/ScoreTally.h"
 #include "shell/SoundCues.h"
 #include "shell/SpawnTimer.h"
+#include "ui/ChallengeStrip.h"
+#include "ui/ChoicePanel.h"
 #include "ui/LessonCard.h"
+#include "ui/LessonStrip.h"
 #include "ui/MenuPanel.h"
 #include "ui/OnScreenKeyboard.h"
 #include "ui/PaceBadge.h"
@@ -42,6 +47,9 @@ constexpr std::size_t kMaxTypedLength = 32;
 // a word hundreds of pixels at once, below the window or through the pile;
 // 10 px a step is well under a word's 25 px height.
 constexpr float kLongestMotionSeconds = 0.1f;
+
+// Where the Options card shows the pace: 0 gentle, 1 normal, 2 rising, 3 adaptive.
+std::size_t paceIndex(PaceKind kind);
 
 // The picture of the badge that names the pace; none for normal.
 std::optional<GameFileId> paceBadgePicture(PaceKind kind);
@@ -67,7 +75,8 @@ class Game {
   // Appends characters to typedText while it is shorter than kMaxTypedLength characters.
   void appendTyped(const std::string& characters);
   // A character key's characters into typedText, counted as one keystroke.
-  void typeCharacterKey(const std::string& characters);
+  // pressedAt: the game's clock (ms) when its key went down.
+  void typeCharacterKey(const std::string& characters, std::uint32_t pressedAt);
   void handleGameKeys();
   // A steering key (Left, Right, Escape) is held now or went down this frame:
   // a tap that a long frame swallowed whole still steers.
@@ -82,6 +91,14 @@ class Game {
   // A word of a lesson or a practice, at x.
   void spawnText(std::int32_t x, const std::string& text);
   void updateFallingWords();
+  // A pace or language chosen in Options: remembered in settings.txt; the
+  // pace plays from the next game, the language from the next start.
+  void takeChoices();
+  // The game about to start plays at this pace.
+  void switchPace(PaceKind kind);
+  // The typed text's marks: the lit letters of the words it starts, and the
+  // input line's wrong part.
+  void markTypedLetters();
   void checkGameOver();
   bool handleNewHighScore();  // false when high.txt cannot be saved
   void keepRecordSavedElsewhere(const RecordOnDisk& onDisk);
@@ -116,6 +133,8 @@ class Game {
   // letter, lessons.txt written, and the game over as any game's.
   void finishLessonWhenDone();
   void saveLessons();
+  // The progress page's foot, as the page opens.
+  void showLessonStage();
   // The letter the word being typed needs after `typed`: of the falling
   // words that start with it, the oldest; empty when none does.
   std::string expectedLetter(const std::string& typed) const;
@@ -127,6 +146,8 @@ class Game {
   // --- game flow ---
   void startNewGame();
   void handlePauseKey();
+  // The window lost the keyboard: a game in play pauses as Left would pause it.
+  void pauseForLostKeyboard();
   TextureId statusImage() const;
 
   Host& host;
@@ -148,6 +169,8 @@ class Game {
   // Screen images; every image of a group is drawn at the size of the last one that loaded.
   TextureId endGameImage = 0, playingImage = 0, pausedImage = 0, startImage = 0;
   TextureId newHighScoreImage = 0, endGameInstructionsImage = 0, getReadyImage = 0, beginImage = 0;
+  // Optional: a folder made before them ends and pauses with the pictures above.
+  TextureId screenFullImage = 0, pausedAwayImage = 0;
   std::int32_t statusWidth = 500, statusHeight = 200;
   std::int32_t overlayWidth = 400, overlayHeight = 200;
   std::vector<TextureId> hitFrames;  // hit_00 .. hit_11
@@ -164,8 +187,18 @@ class Game {
   std::optional<PaceBadge> paceBadge;
   KeyboardGuide keyboardGuide;  // shown or not, its layout, the key lit
   std::optional<OnScreenKeyboard> keyboard;
+  std::optional<ChallengeStrip> challengeStrip;  // the --seed challenge's name, beside the pace
+  std::optional<ChoicePanel> choices;
+  // The language the pictures were read in, and the choices remembered in
+  // the player's folder (settingsPath), as start-up found them.
+  Language language = Language::english;
+  PlayerSettings settings;
+  std::string settingsPath = kSettingsFileName;
+  std::optional<PaceKind> nextGamePace;  // chosen in Options during this game
+  std::int32_t choicesTaken = 0;         // choices made in Options this run
   Lessons lessons;                      // --learn: the stage, the lesson in play
   std::optional<LessonCard> lessonCard;  // shown when a lesson ends
+  std::optional<LessonStrip> lessonStrip;  // the progress page's foot
   WordQueue practice;                   // Practise my misses: its words, then the list's
   bool lessonsCanSave = true;           // false when lessons.txt is no file to write over
   bool practiceStarting = false;        // the new game is a practice: its words stay
@@ -187,6 +220,8 @@ class Game {
   bool onStartScreen = true;
   bool gameOver = false;
   bool showGetReady = false;
+  bool pausedAway = false;  // paused because the window lost the keyboard; Left clears it
+  bool screenFull = false;  // the game ended by the screen holding kMaxWords, not the pile
   bool initialsEntered = false;
   bool recordSavedThisGame = false;  // this game's score is in high.txt; set by handleNewHighScore
   bool showInstructions = false;

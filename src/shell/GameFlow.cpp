@@ -31,6 +31,8 @@ void Game::startNewGame() {
   gameState.lastWord.clear();
   gameOver = false;
   paused = false;
+  pausedAway = false;
+  screenFull = false;
   onStartScreen = false;
   gameState.newHighScore = false;
   initialsEntered = false;
@@ -50,8 +52,17 @@ void Game::handlePauseKey() {
       paused = true;
     } else if (!gameState.helpOpen) {
       paused = false;
+      pausedAway = false;
     }
   }
+}
+
+void Game::pauseForLostKeyboard() {
+  // A child called away comes back to the game as it was left: paused as Left
+  // pauses it, and told why. Only Left plays on.
+  if (onStartScreen || gameOver || paused) return;
+  paused = true;
+  pausedAway = true;
 }
 
 void Game::checkGameOver() {
@@ -62,6 +73,7 @@ void Game::checkGameOver() {
   if (!gameOver && pileTop <= kPileLimitY) gameOver = true;
   if (fallingWords.size() == kMaxWords && !gameOver && !fallingWords.back().moving) {
     gameOver = true;
+    screenFull = true;
   }
 }
 

@@ -25,11 +25,6 @@ NextToType nextToType(const std::string& typed, const std::vector<TextBlock>& wo
   return NextToType{std::string(), !typed.empty() && anyWord};
 }
 
-void KeyboardGuide::applySetting(const std::string& value) {
-  if (value == "shown") shown = true;
-  if (value == "hidden") shown = false;
-}
-
 void KeyboardGuide::update(const std::string& typed, const std::vector<TextBlock>& words,
                            const InputSnapshot& input) {
   if (typed != typedBefore_) deadKeyDown_ = false;

@@ -27,13 +27,8 @@ class KeyboardGuide {
   static constexpr std::int32_t kHiddenHeight = kWindowHeight;
 
   // Shown or hidden: the player's choice (F2), off until chosen, so that the
-  // game looks as it always did. The settings keep it under kSettingName as
-  // settingValue(); applySetting reads it back.
+  // game looks as it always did; settings.txt keeps it for the next start.
   bool shown = false;
-  static constexpr const char* kSettingName = "keyboard";
-  std::string settingValue() const { return shown ? "shown" : "hidden"; }
-  // "shown" or "hidden"; anything else leaves the choice as it is.
-  void applySetting(const std::string& value);
 
   LayoutName layout = LayoutName::us;
   LitKeys lit;  // what draw lights this frame

@@ -59,15 +59,23 @@ void Game::prepareLessons() {
   pictures.digits = progressPage->digits;
   pictures.bars = progressPage->bars;
   lessonCard.emplace(textureTable, pictures);
+  lessonStrip.emplace(textureTable,
+                      loadOptionalTgaTexture(gameFilePath(GameFileId::lessonProgressStrip)));
   // Lessons start with the keyboard shown: it tells where each key is.
   if (lessons.enabled) keyboardGuide.shown = true;
+}
+
+void Game::showLessonStage() {
+  lessonStrip->learned = lessons.learned();
+  lessonStrip->focus = lessons.focus();
+  lessonStrip->next = lessons.upcoming();
 }
 
 void Game::startLesson() {
   lessons.startLesson(everyWord(wordList));
   lessonCard->open = false;
   // A lesson's pace follows the player.
-  pace.kind = PaceKind::adaptive;
+  switchPace(PaceKind::adaptive);
   showKeyboard(true);
 }
 

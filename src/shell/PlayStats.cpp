@@ -1,3 +1,4 @@
+// Counting what one game's typing did, for its line in the history.
 #include "shell/PlayStats.h"
 
 #include <algorithm>
@@ -36,8 +37,12 @@ void PlayStats::addPlayTime(double seconds) {
 }
 
 void PlayStats::keystroke(const std::string& before, const std::string& after,
-                          const std::vector<TextBlock>& words) {
+                          const std::vector<TextBlock>& words, double pressedAt) {
   if (!counting) return;
+  pressTimes_.resize(std::min(pressTimes_.size(), characterCount(before)));
+  const std::size_t added =
+      characterCount(after) - std::min(characterCount(after), characterCount(before));
+  pressTimes_.insert(pressTimes_.end(), added, pressedAt);
   keystrokes += 1;
   for (const TextBlock& word : words) {
     if (isFalling(word) && startsWith(word.word, after)) {
@@ -62,7 +67,17 @@ void PlayStats::keystroke(const std::string& before, const std::string& after,
 void PlayStats::wordTyped(const std::string& word) {
   if (!counting) return;
   wordsTyped += 1;
-  charactersRight += static_cast<std::int64_t>(characterCount(word));
+  const std::size_t length = characterCount(word);
+  charactersRight += static_cast<std::int64_t>(length);
+  // Timed only when every character's press was seen: a text set by other
+  // means than keys has fewer times than letters.
+  if (length >= 2 && pressTimes_.size() == length) {
+    const double span = pressTimes_.back() - pressTimes_.front();
+    typingSeconds +=
+        std::max(0.0, span) * static_cast<double>(length) / static_cast<double>(length - 1);
+    typingCharacters += static_cast<std::int64_t>(length);
+  }
+  pressTimes_.clear();
 }
 
 void PlayStats::wordLanded(const std::string& word) {
@@ -75,6 +90,12 @@ double PlayStats::wordsPerMinute() const {
   if (playSeconds <= 0.0) return 0.0;
   return static_cast<double>(charactersRight) / kCharactersPerWord /
          (playSeconds / kSecondsPerMinute);
+}
+
+double PlayStats::typingWordsPerMinute() const {
+  if (typingSeconds <= 0.0) return 0.0;
+  return static_cast<double>(typingCharacters) / kCharactersPerWord /
+         (typingSeconds / kSecondsPerMinute);
 }
 
 double PlayStats::accuracyPercent() const {

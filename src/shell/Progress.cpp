@@ -9,6 +9,8 @@
 
 void Game::startCountedGame() {
   finishCountedGame();
+  if (nextGamePace) switchPace(*nextGamePace);
+  nextGamePace.reset();
   playStats.start();
   challenge.startGame();
   if (!practiceStarting) practice.clear();
@@ -40,6 +42,7 @@ GameSummary Game::gameSummary() const {
   game.missedKeys = playStats.missedKeysMostFirst();
   game.missedWords = playStats.missedWords;
   game.seed = challenge.seed.value_or(std::string());
+  game.typingWpm = playStats.typingWordsPerMinute();
   return game;
 }
 
@@ -58,6 +61,7 @@ void Game::toggleProgressPage() {
   // The game in play is the latest, once anything has been typed in it.
   if (playStats.counting && playStats.keystrokes > 0) games.push_back(gameSummary());
   page.view = progressViewOf(games);
+  showLessonStage();
   page.open = true;
   if (!gameOver) paused = true;
 }

@@ -1,3 +1,4 @@
+// Writing each ended game's line to history.csv and reading the lines back.
 #include "shell/ProgressHistory.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The text --progress prints from a player's history.
 #include "shell/ProgressReport.h"
 
 #include <algorithm>
@@ -35,6 +36,29 @@ double averageSpeed(const std::vector<GameSummary>& games, std::size_t from, std
   return to > from ? sum / static_cast<double>(to - from) : 0.0;
 }
 
+// A key as the report names it: one that prints as nothing a reader could see
+// (Space, Tab, a no-break space) by its name, so a missed Space is never a gap.
+std::string shownKey(const std::string& key) {
+  struct Named {
+    const char* key;
+    const char* name;
+  };
+  static constexpr Named kInvisible[] = {
+      {" ", "Space"}, {"\t", "Tab"}, {"\xC2\xA0", "No-break space"}, {"", "(none)"}};
+  for (const Named& named : kInvisible) {
+    if (key == named.key) return named.name;
+  }
+  return escapedForTerminal(key);
+}
+
+// "pace gentle, challenge \"5B\"": what the game was played at.
+std::string howPlayed(const GameSummary& game) {
+  std::string text = "pace " + escapedForTerminal(game.pace);
+  text += game.seed.empty() ? ", no challenge"
+                            : ", challenge \"" + escapedForTerminal(game.seed) + "\"";
+  return text;
+}
+
 void addLastGames(std::ostringstream& out, const std::vector<GameSummary>& games) {
   const std::size_t from = firstOfLast(games, kStretch);
   out << "Last " << games.size() - from << (games.size() - from == 1 ? " game" : " games")
@@ -42,10 +66,10 @@ void addLastGames(std::ostringstream& out, const std::vector<GameSummary>& games
   for (std::size_t i = from; i < games.size(); ++i) {
     const GameSummary& game = games[i];
     char line[160];
-    std::snprintf(line, sizeof line, "  %-16s  %6s WPM  %5s %%  score %d\n",
+    std::snprintf(line, sizeof line, "  %-16s  %6s WPM  %5s %%  score %d  ",
                   escapedForTerminal(shownDate(game.ended)).c_str(), oneDecimal(game.wpm).c_str(),
                   oneDecimal(game.accuracy).c_str(), game.score);
-    out << line;
+    out << line << howPlayed(game) << "\n";
   }
 }
 
@@ -56,6 +80,20 @@ void addBestSpeed(std::ostringstream& out, const std::vector<GameSummary>& games
   }
   out << "Best speed: " << oneDecimal(best->wpm) << " WPM, "
       << escapedForTerminal(shownDate(best->ended)) << "\n";
+}
+
+// Timed by the keys within each word alone, so a fast typist who waits for
+// words is not told they are slow.
+void addTypingSpeed(std::ostringstream& out, const std::vector<GameSummary>& games) {
+  double best = 0.0;
+  for (const GameSummary& game : games) best = std::max(best, game.typingWpm);
+  out << "Typing speed, timing only the keys of each word: ";
+  if (best <= 0.0) {
+    out << "none yet\n";
+    return;
+  }
+  out << "latest game " << oneDecimal(games.back().typingWpm) << " WPM, best " << oneDecimal(best)
+      << " WPM\n";
 }
 
 void addTrend(std::ostringstream& out, const std::vector<GameSummary>& games) {
@@ -81,7 +119,7 @@ void addMissedKeys(std::ostringstream& out, const std::vector<GameSummary>& game
   if (keys.empty()) out << " none";
   constexpr std::size_t kKeysShown = 5;
   for (std::size_t i = 0; i < keys.size() && i < kKeysShown; ++i) {
-    out << (i == 0 ? " " : ", ") << escapedForTerminal(keys[i].first) << " " << keys[i].second;
+    out << (i == 0 ? " " : ", ") << shownKey(keys[i].first) << " " << keys[i].second;
   }
   out << "\n";
 }
@@ -98,6 +136,7 @@ std::string progressReport(const HistoryReading& history, const std::string& sho
   } else {
     addLastGames(out, games);
     addBestSpeed(out, games);
+    addTypingSpeed(out, games);
     addTrend(out, games);
     addMissedKeys(out, games);
   }

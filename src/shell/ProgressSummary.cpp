@@ -1,3 +1,4 @@
+// Working out from a history what the progress page and --progress show.
 #include "shell/ProgressSummary.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ ProgressView progressViewOf(const std::vector<GameSummary>& games) {
   if (games.empty()) return view;
   view.hasGames = true;
   const GameSummary& latest = games.back();
+  view.typingWpm = latest.typingWpm;
   view.wpm = latest.wpm;
   view.accuracy = latest.accuracy;
   view.seconds = latest.seconds;
@@ -53,7 +55,8 @@ ProgressView progressViewOf(const std::vector<GameSummary>& games) {
   view.wordsLanded = latest.wordsLanded;
   view.wordsAway = latest.missedWords;
   for (std::size_t i = firstOfLast(games, ProgressView::kChartGames); i < games.size(); ++i) {
-    view.chart.push_back({games[i].wpm, games[i].accuracy});
+    view.chart.push_back({games[i].wpm, games[i].accuracy, games[i].typingWpm});
+    view.bestTypingWpm = std::max(view.bestTypingWpm, games[i].typingWpm);
   }
   for (const GameSummary& game : games) view.bestWpm = std::max(view.bestWpm, game.wpm);
   for (const auto& [key, count] : keysMissedMost(games, kMissedKeysGames)) {

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::size_t kInitialsLength = 3;
+constexpr double kMillisecondsPerSecond = 1000.0;
 
 // The characters a release's text types: each as the capital it counts as,
 // and only those with a tile. Empty when none has one (a US keyboard's @ or
@@ -30,7 +31,7 @@ void Game::appendTyped(const std::string& characters) {
   }
 }
 
-void Game::typeCharacterKey(const std::string& characters) {
+void Game::typeCharacterKey(const std::string& characters, std::uint32_t pressedAt) {
   const std::string before = typedText;
   // A lesson puts each key to the letter its word asked for; while the text
   // already matches no word, nothing is asked and nothing counts.
@@ -39,7 +40,9 @@ void Game::typeCharacterKey(const std::string& characters) {
   }
   appendTyped(characters);
   // A key that found the text full entered nothing: no keystroke.
-  if (typedText != before) playStats.keystroke(before, typedText, fallingWords);
+  if (typedText != before) {
+    playStats.keystroke(before, typedText, fallingWords, pressedAt / kMillisecondsPerSecond);
+  }
 }
 
 void Game::applyTypedKeys() {
@@ -71,11 +74,11 @@ void Game::applyTypedKeys() {
     } else if (const std::string typed = tiledCapitals(release.text); !typed.empty()) {
       // What the player's layout put on the key: AZERTY's Shift+& is 1, a
       // German # key is #, ^ then e is Ê.
-      typeCharacterKey(typed);
+      typeCharacterKey(typed, release.pressedAt);
     } else if (name == "Space") {
-      typeCharacterKey(" ");
+      typeCharacterKey(" ", release.pressedAt);
     } else if (!name.empty()) {
-      typeCharacterKey(name);
+      typeCharacterKey(name, release.pressedAt);
     }
   }
 }

@@ -37,6 +37,7 @@
 #include "platform/gl/SdlHost.h"
 #include "shell/CommandLine.h"
 #include "shell/Game.h"
+#include "shell/PlayerSettings.h"
 #include "shell/LessonReport.h"
 #include "shell/ProgressReport.h"
 #include "shell/SoundCues.h"
@@ -85,11 +86,13 @@ struct BrowserGame {
   std::optional<Game> game;
   std::string keptHighScore;  // the save last written to the browser's storage
   std::int32_t keptGames = 0;  // games of history.csv written to the browser's storage
+  std::int32_t keptChoices = 0;  // choices made in Options, told to the page
   std::string listName;        // the list the address asked for, played as words.txt
   PaceKind pace = PaceKind::normal;
   std::optional<std::string> seed;  // the address's challenge
   LayoutName keyboard = LayoutName::us;  // the keyboard F2 shows
   bool challengeOverShown = false;  // the page shows this game's result line
+  std::optional<bool> betweenGamesShown;  // as the page was last told
   bool frameShown = false;
   bool restLoaded = false;  // pictures and sounds, in the frame after the first: see loadRestLate
 };
@@ -128,9 +131,19 @@ void tellPageOfChallenge(BrowserGame& page) {
                                         summary.accuracy, summary.ended});
 }
 
+// Whether the player is between games, said to the page as it changes.
+void tellPageOfPlay(BrowserGame& page) {
+  const Game& game = *page.game;
+  const bool between = game.gameOver || (game.paused && game.onStartScreen);
+  if (page.betweenGamesShown == between) return;
+  page.betweenGamesShown = between;
+  tellPageBetweenGames(between);
+}
+
 // One frame; a save is put into the browser's storage in the frame that made it.
 void browserFrame(void* context) {
   BrowserGame& page = *static_cast<BrowserGame*>(context);
+  takePageInput();
   // A frame is on the screen only once the frame that drew it has returned.
   if (page.frameShown && !page.restLoaded) loadRestLate(page);
   const bool goOn = page.game->runFrame();
@@ -144,7 +157,16 @@ void browserFrame(void* context) {
     page.keptHighScore = page.game->lastSavedHighScore;
     page.keptGames = page.game->history.gamesSaved;
   }
+  // The page keeps the choices made in Options with its bar's, in its own
+  // storage: settings.txt in the page's folder is not read at its start.
+  if (page.game->choicesTaken != page.keptChoices) {
+    const PlayerSettings& chosen = page.game->settings;
+    if (chosen.pace) rememberPageChoice("pace", paceName(*chosen.pace));
+    if (chosen.language) rememberPageChoice("language", languageCode(*chosen.language));
+    page.keptChoices = page.game->choicesTaken;
+  }
   tellPageOfChallenge(page);
+  tellPageOfPlay(page);
   if (goOn) return;
   emscripten_cancel_main_loop();
   endInBrowser(page, page.game->exitStatus);
@@ -161,6 +183,7 @@ void startInBrowser(void* context) {
   page.game.emplace(page.host, page.sounds);
   page.game->history.wordListName = page.listName;
   page.game->pace.kind = page.pace;
+  page.game->language = languageOfLocale(pageLanguage());
   page.game->challenge.seed = page.seed;
   page.game->keyboardGuide.layout = page.keyboard;
   readPicturesWhenFirstDrawn(true);
@@ -257,7 +280,7 @@ int main(int argc, char** argv) {
   // The game's own messages too, as on Linux, when started from a console.
   attachParentConsole();
   // The game's pictures speak the language asked for, else the system's.
-  const Language language = line.language.value_or(systemLanguage());
+  Language language = line.language.value_or(systemLanguage());
   readPicturesInLanguage(pictureFolder(language));
   if (line.action == CommandLine::Action::play || line.action == CommandLine::Action::checkWords ||
       line.action == CommandLine::Action::progress) {
@@ -269,6 +292,16 @@ int main(int argc, char** argv) {
     if (!problem.empty()) {
       std::cerr << "vortle: " << problem << '\n';
       return kFailureStatus;
+    }
+  }
+  // The pace and language chosen in Options at an earlier start, in the
+  // player's folder; --pace and --lang win for this run.
+  PlayerSettings settings;
+  if (line.action == CommandLine::Action::play) {
+    settings = loadPlayerSettings(kSettingsFileName);
+    if (!line.language && settings.language && *settings.language != language) {
+      language = *settings.language;
+      readPicturesInLanguage(pictureFolder(language));
     }
   }
   switch (line.action) {
@@ -312,10 +345,13 @@ int main(int argc, char** argv) {
 
   Game game(host, sounds);
   game.wordFile = line.playWordsFile;
-  game.pace.kind = line.pace;
+  game.pace.kind = line.paceNamed ? line.pace : settings.pace.value_or(line.pace);
+  game.language = language;
+  game.settings = settings;
   game.challenge.seed = line.seed;
   // Asked of SDL once the window is open: its layout comes with the video.
   game.keyboardGuide.layout = line.keyboard.value_or(systemKeyboardLayout());
+  game.keyboardGuide.shown = settings.keyboardShown.value_or(false);
   game.lessons.enabled = line.learn;
   if (line.learnTargetWpm) game.lessons.secondsPerKey = secondsPerKeyAt(*line.learnTargetWpm);
   int status = game.startUp();

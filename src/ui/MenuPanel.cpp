@@ -120,6 +120,12 @@ MenuPanel::MenuPanel(InputSnapshot& input, GameState& gameState)
       // Music starts on, so its check mark starts shown; the flag never changes
       // and musicClicks alone says whether music is on.
       musicOption(kMusicOptionName, kOptionLeft, kOptionRight, kMusicTop, kMusicBottom, true) {
+  // The categories are one of many: a dot in a round box, where the picture
+  // folder has it; the music switch keeps its tick.
+  const TextureId dot = loadOptionalTgaTexture(gameFilePath(GameFileId::radioDot));
+  if (dot != 0) {
+    for (OptionEntry& entry : categoryOptions) entry.texture = dot;
+  }
   // The spawner reads the category from GameState, never from the panel. No
   // entry looks at GameState while it is built, so setting it after they are
   // built is the same as setting it before.

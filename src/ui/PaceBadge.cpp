@@ -1,3 +1,4 @@
+// Drawing the pace's badge under the status picture.
 #include "ui/PaceBadge.h"
 
 #include "platform/Draw.h"

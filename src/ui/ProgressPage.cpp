@@ -1,3 +1,4 @@
+// Drawing the progress page from the view worked out as it opens.
 #include "ui/ProgressPage.h"
 
 #include <algorithm>
@@ -22,21 +23,26 @@ constexpr std::int32_t kDigitHeight = 20;
 constexpr std::int32_t kDotWidth = 8;
 constexpr std::int32_t kColonRise = 8;
 
-// The latest game: five columns of 92 from x 20, values in the row at y 80.
+// The latest game: six columns of 73 from x 20, values in the row at y 80.
 constexpr std::int32_t kColumnLeft = 20;
-constexpr std::int32_t kColumnWidth = 92;
+constexpr std::int32_t kColumnWidth = 73;
 constexpr std::int32_t kValueY = 80;
 
 // The chart: bars of 12 with 2 between from x 40, up from the line at y 280,
-// 148 rows at most; the scale's top number and 0 to the left of it.
+// 136 rows at most; the scale's top number and 0 to the left of it; each
+// bar's band mark under the line, its typing speed's mark across its column.
 constexpr std::int32_t kChartLeft = 40;
 constexpr std::int32_t kChartWidth = 420;
 constexpr std::int32_t kBarWidth = 12;
 constexpr std::int32_t kBarStep = 14;
 constexpr std::int32_t kChartBottom = 280;
-constexpr std::int32_t kChartHeight = 148;
+constexpr std::int32_t kChartHeight = 136;
 constexpr std::int32_t kScaleRight = 36;
-constexpr std::int32_t kScaleTopY = 132;
+constexpr std::int32_t kScaleTopY = 144;
+constexpr std::int32_t kBandMarkY = 283;
+constexpr std::int32_t kBandMarkHeight = 9;
+constexpr std::int32_t kTypingMarkWidth = 14;
+constexpr std::int32_t kTypingMarkHeight = 5;
 constexpr std::int32_t kScaleZeroY = 260;
 constexpr std::int32_t kBestLineHeight = 3;
 constexpr std::int32_t kBestLabelWidth = 40;
@@ -54,6 +60,7 @@ constexpr std::int32_t kKeysStep = 88;
 constexpr std::int32_t kKeysY = 310;
 constexpr std::int32_t kKeyCountOffsetX = 28;
 constexpr std::int32_t kKeyCountOffsetY = 2;
+constexpr std::int32_t kSpaceKeyWidth = 44;
 
 // The words that got away: rows of tiles.
 constexpr std::int32_t kWordsLeft = 20;
@@ -130,6 +137,11 @@ ProgressPage::ProgressPage(const TextureTable& table) : glyphs(table) {
   for (std::size_t b = 0; b < bars.size(); ++b) bars[b] = loadOptionalPicture(barFiles[b]);
   bestLine = loadOptionalPicture(GameFileId::progressBestLine);
   bestLabel = loadOptionalPicture(GameFileId::progressBestLabel);
+  for (std::size_t b = 0; b < bandMarks.size(); ++b) {
+    bandMarks[b] = loadOptionalPicture(nthFile(GameFileId::progressMarkBest, b));
+  }
+  typingMark = loadOptionalPicture(GameFileId::progressTypingMark);
+  spaceKey = loadOptionalPicture(GameFileId::progressSpaceKey);
 }
 
 void ProgressPage::draw() {
@@ -148,25 +160,38 @@ void ProgressPage::draw() {
 void ProgressPage::drawLatestGame() {
   char text[32];
   const auto column = [](int i) { return kColumnLeft + i * kColumnWidth; };
-  formatSpeed(view.wpm, text, sizeof text);
+  formatSpeed(view.typingWpm, text, sizeof text);
   drawSmallCentred(text, column(0), kColumnWidth, kValueY);
-  formatAccuracy(view.accuracy, text, sizeof text);
+  formatSpeed(view.wpm, text, sizeof text);
   drawSmallCentred(text, column(1), kColumnWidth, kValueY);
-  std::snprintf(text, sizeof text, "%d", static_cast<int>(view.wordsTyped));
+  formatAccuracy(view.accuracy, text, sizeof text);
   drawSmallCentred(text, column(2), kColumnWidth, kValueY);
-  std::snprintf(text, sizeof text, "%d", static_cast<int>(view.wordsLanded));
+  std::snprintf(text, sizeof text, "%d", static_cast<int>(view.wordsTyped));
   drawSmallCentred(text, column(3), kColumnWidth, kValueY);
-  formatPlayTime(view.seconds, text, sizeof text);
+  std::snprintf(text, sizeof text, "%d", static_cast<int>(view.wordsLanded));
   drawSmallCentred(text, column(4), kColumnWidth, kValueY);
+  formatPlayTime(view.seconds, text, sizeof text);
+  drawSmallCentred(text, column(5), kColumnWidth, kValueY);
 }
 
 void ProgressPage::drawChart() {
-  const double top = scaleTop(view.bestWpm);
+  const double top = scaleTop(std::max(view.bestWpm, view.bestTypingWpm));
   std::int32_t x = kChartLeft;
   for (const ProgressBar& bar : view.chart) {
     const std::int32_t height = barHeight(bar.wpm, top);
-    drawTexturedRect(bars[bandOf(bar.accuracy)], kPageX + x, kPageY + kChartBottom - height,
-                     kBarWidth, height);
+    const std::size_t band = bandOf(bar.accuracy);
+    drawTexturedRect(bars[band], kPageX + x, kPageY + kChartBottom - height, kBarWidth, height);
+    drawTexturedRect(bandMarks[band], kPageX + x, kPageY + kBandMarkY, kBarWidth, kBandMarkHeight);
+    x += kBarStep;
+  }
+  // Over the bars, so that a mark on a bar of its own height still shows.
+  x = kChartLeft;
+  for (const ProgressBar& bar : view.chart) {
+    if (bar.typingWpm > 0.0) {
+      const std::int32_t y = kChartBottom - barHeight(bar.typingWpm, top) - kTypingMarkHeight / 2;
+      drawTexturedRect(typingMark, kPageX + x - (kTypingMarkWidth - kBarWidth) / 2, kPageY + y,
+                       kTypingMarkWidth, kTypingMarkHeight);
+    }
     x += kBarStep;
   }
   const std::int32_t bestY = kChartBottom - barHeight(view.bestWpm, top) - kBestLineHeight / 2;
@@ -188,12 +213,19 @@ void ProgressPage::drawMissedKeys() {
   char text[32];
   std::int32_t x = kKeysLeft;
   for (const MissedKeyShown& key : view.missedKeys) {
-    drawTexturedRect(lookup(glyphs, kKeyBlock), kPageX + x, kPageY + kKeysY, kTileWidth,
-                     kTileHeight);
-    drawTexturedRect(lookup(glyphs, glyphKey(key.character)), kPageX + x, kPageY + kKeysY,
-                     kTileWidth, kTileHeight);
+    std::int32_t countX = x + kKeyCountOffsetX;
+    // A key whose tile shows nothing (Space, a tab) is shown by its name.
+    if (glyphKey(key.character).empty() && spaceKey != 0) {
+      drawTexturedRect(spaceKey, kPageX + x, kPageY + kKeysY, kSpaceKeyWidth, kTileHeight);
+      countX = x + kSpaceKeyWidth + (kKeyCountOffsetX - kTileWidth);
+    } else {
+      drawTexturedRect(lookup(glyphs, kKeyBlock), kPageX + x, kPageY + kKeysY, kTileWidth,
+                       kTileHeight);
+      drawTexturedRect(lookup(glyphs, glyphKey(key.character)), kPageX + x, kPageY + kKeysY,
+                       kTileWidth, kTileHeight);
+    }
     std::snprintf(text, sizeof text, "%lld", static_cast<long long>(key.count));
-    drawSmallText(text, x + kKeyCountOffsetX, kKeysY + kKeyCountOffsetY);
+    drawSmallText(text, countX, kKeysY + kKeyCountOffsetY);
     x += kKeysStep;
   }
 }

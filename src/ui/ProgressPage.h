@@ -14,7 +14,8 @@
 // One game's bar in the chart.
 struct ProgressBar {
   double wpm = 0.0;
-  double accuracy = 0.0;  // percent: picks the bar's colour
+  double accuracy = 0.0;   // percent: picks the bar's colour and mark
+  double typingWpm = 0.0;  // its mark across the bar's column; 0 for none
 };
 
 // One of the keys missed most, as a tile and a count.
@@ -31,6 +32,7 @@ struct ProgressView {
 
   bool hasGames = false;  // false: the friendly page for a player with no history yet
   // The game in play, or the last one played.
+  double typingWpm = 0.0;
   double wpm = 0.0;
   double accuracy = 0.0;
   double seconds = 0.0;
@@ -38,6 +40,7 @@ struct ProgressView {
   std::int32_t wordsLanded = 0;
   std::vector<ProgressBar> chart;          // the last games, oldest first
   double bestWpm = 0.0;                    // over every game read
+  double bestTypingWpm = 0.0;              // over the chart's games: the scale reaches it
   std::vector<MissedKeyShown> missedKeys;  // most first, at most kKeysShown
   std::vector<std::string> wordsAway;      // the latest game's landed words
 };
@@ -62,7 +65,11 @@ class ProgressPage {
   std::array<TextureId, 4> bars{};
   TextureId bestLine = 0;   // "images/progress_best_line.tga", across the chart
   TextureId bestLabel = 0;  // "images/progress_best_label.tga", above its right end
-  TextureTable glyphs;      // the page's own copy of the glyph table; lookups may add keys
+  // "images/progress_mark_95.tga", _85, _70, _low: under each bar, by its band
+  std::array<TextureId, 4> bandMarks{};
+  TextureId typingMark = 0;  // "images/progress_typing_mark.tga", at a game's typing speed
+  TextureId spaceKey = 0;    // "images/progress_key_space.tga", a missed Space by name
+  TextureTable glyphs;       // the page's own copy of the glyph table; lookups may add keys
 
  private:
   void drawLatestGame();

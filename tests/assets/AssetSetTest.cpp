@@ -357,6 +357,74 @@ INSTANTIATE_TEST_SUITE_P(AssetSet, CommittedLanguageList, ::testing::ValuesIn(kL
                            return caseName(info.param);
                          });
 
+// Words a primary school would not want in front of its class: romance
+// types, fan slang, weapons and titles rated for teenagers or adults, with
+// their characters. The lists are read whole, so a word slipping back into
+// any category or language is caught.
+const std::vector<std::string> kUnfitForAClass = {"WAIFU",
+                                                  "HUSBANDO",
+                                                  "YANDERE",
+                                                  "TSUNDERE",
+                                                  "KUUDERE",
+                                                  "DANDERE",
+                                                  "DEREDERE",
+                                                  "MOE",
+                                                  "BISHONEN",
+                                                  "BAKA",
+                                                  "OTAKU",
+                                                  "SENPAI",
+                                                  "KOHAI",
+                                                  "NOSEBLEED",
+                                                  "DOUJINSHI",
+                                                  "FANSUB",
+                                                  "CHUUNIBYOU",
+                                                  "SHINIGAMI",
+                                                  "BEACH EPISODE",
+                                                  "BEAM ATTACK",
+                                                  "KATANA",
+                                                  "SHURIKEN",
+                                                  "DEATH NOTE",
+                                                  "DEMON SLAYER",
+                                                  "ATTACK ON TITAN",
+                                                  "BLEACH",
+                                                  "HUNTER X HUNTER",
+                                                  "SPY X FAMILY",
+                                                  "MY HERO ACADEMIA",
+                                                  "SAINT SEIYA",
+                                                  "NICKY LARSON",
+                                                  "KEN LE SURVIVANT",
+                                                  "NARUTO",
+                                                  "SASUKE",
+                                                  "KAKASHI",
+                                                  "ICHIGO",
+                                                  "ONE PIECE",
+                                                  "LUFFY",
+                                                  "ZORO",
+                                                  "SANJI",
+                                                  "DRAGON BALL",
+                                                  "GOKU",
+                                                  "VEGETA",
+                                                  "FREEZER",
+                                                  "LAMU",
+                                                  "PRINCESSE MONONOKÉ",
+                                                  "PRINZESSIN MONONOKE",
+                                                  "LA PRINCESA MONONOKE"};
+
+TEST(CommittedWords, EveryListLeavesOutWhatAClassShouldNotRead) {
+  std::vector<std::string> lists = kLanguageLists;
+  lists.push_back(gameFilePath(GameFileId::wordList));
+  const std::set<std::string> unfit(kUnfitForAClass.begin(), kUnfitForAClass.end());
+  for (const std::string& list : lists) {
+    const std::vector<std::uint8_t> bytes = readAsset(list);
+    ASSERT_FALSE(bytes.empty()) << list;
+    for (const Category& category : readCategories(std::string(bytes.begin(), bytes.end()))) {
+      for (const std::string& word : category.words) {
+        EXPECT_EQ(unfit.count(word), 0u) << word << " in " << list << " " << category.header;
+      }
+    }
+  }
+}
+
 // ------------------------------------------- pictures in other languages
 
 // The game takes a picture from images/<language>/ when it is there and from
@@ -378,6 +446,8 @@ const std::vector<GameFileId> kPicturesWithWords = {
     GameFileId::progressEmptyPage, GameFileId::progressBestLabel,
     GameFileId::paceGentleBadge,   GameFileId::paceRisingBadge,
     GameFileId::paceAdaptiveBadge, GameFileId::keyboardLegend,
+    GameFileId::screenFullImage,   GameFileId::pausedAwayImage,
+    GameFileId::challengeWideCard,
 };
 
 std::string languageFolder(const std::string& language) {
@@ -446,7 +516,8 @@ TEST(CommittedTiles, EveryAccentedCapitalHasItsTile) {
   for (std::size_t i = 0; i < kAccentedCapitalCount; ++i) {
     const GameFile& file = gameFile(nthFile(GameFileId::letterAGrave, i));
     EXPECT_EQ(file.kind, FileKind::optionalPicture) << kAccentedCapitals[i];
-    EXPECT_GE(readAsset(file.path).size(), kTgaHeaderSize) << kAccentedCapitals[i] << " " << file.path;
+    EXPECT_GE(readAsset(file.path).size(), kTgaHeaderSize)
+        << kAccentedCapitals[i] << " " << file.path;
   }
 }
 

@@ -53,9 +53,8 @@ std::string typedBy(const KeyboardLayout& layout, const KeyStroke& stroke) {
 // The characters no key reaches, layout by layout: letters of the other
 // languages that the basic layout has no key or dead key for.
 const std::map<LayoutName, std::set<std::string>> kUnreachable{
-    {LayoutName::us,
-     {"À", "Á", "Â", "Ä", "È", "É", "Ê", "Ë", "Í", "Î", "Ñ", "Ó", "Ô", "Ö", "Ú", "Û", "Ü", "ß",
-      "Œ"}},
+    {LayoutName::us, {"À", "Á", "Â", "Ä", "È", "É", "Ê", "Ë", "Í", "Î",
+                      "Ï", "Ñ", "Ó", "Ô", "Ö", "Ú", "Û", "Ü", "ß", "Œ"}},
     {LayoutName::uk, {"Œ"}},
     {LayoutName::fr, {"Ñ", "Œ"}},
     {LayoutName::de, {"Ñ", "Œ"}},

@@ -28,17 +28,19 @@ GameSummary knownGame() {
   game.missedKeys = {{"E", 3}, {" ", 2}, {"É", 1}};
   game.missedWords = {"SEA LION", "CAT"};
   game.seed = "Class 7B";
+  game.typingWpm = 48.25;
   return game;
 }
 // The known game as its line reads back: seconds to one decimal.
 GameSummary knownAsRead() {
   GameSummary game = knownGame();
   game.seconds = 12.3;
+  game.typingWpm = 48.3;
   return game;
 }
 const char* const kKnownLine =
     "2027-01-02T09:15:03+01:00,12.3,340,12,2,61,0.0,100.0,normal,animals,animals.txt,"
-    "E:3 Space:2 É:1,SEA LION|CAT,Class 7B\n";
+    "E:3 Space:2 É:1,SEA LION|CAT,Class 7B,48.3\n";
 
 // Text split at every comma (for lines that quote nothing).
 std::vector<std::string> splitCommas(const std::string& text) {
@@ -98,7 +100,8 @@ enum Field : std::size_t {
   kWordList,
   kMissedKeys,
   kMissedWords,
-  kSeed
+  kSeed,
+  kTypingWpm
 };
 
 }  // namespace
@@ -106,9 +109,11 @@ enum Field : std::size_t {
 TEST(HistoryFile, HeaderIsExact) {
   EXPECT_STREQ(kHistoryHeader,
                "ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,"
-               "category,word_list,missed_keys,missed_words,seed");
-  // The header before the seed column, which the next append rewrites.
-  EXPECT_EQ(std::string(kHistoryHeaderBeforeSeed) + ",seed", kHistoryHeader);
+               "category,word_list,missed_keys,missed_words,seed,typing_wpm");
+  // The headers before the typing speed's and the seed's columns, which the
+  // next append rewrites.
+  EXPECT_EQ(std::string(kHistoryHeaderBeforeTypingSpeed) + ",typing_wpm", kHistoryHeader);
+  EXPECT_EQ(std::string(kHistoryHeaderBeforeSeed) + ",seed", kHistoryHeaderBeforeTypingSpeed);
 }
 
 TEST(HistoryFile, LineOfAKnownGameIsExact) {
@@ -204,7 +209,7 @@ TEST(HistoryFile, FieldsAreQuotedOnlyWhereTheyNeedItAndNeverBreakTheLine) {
     GameSummary game;
     game.wordList = c.wordList;
     EXPECT_EQ(historyLine(game),
-              std::string(",0.0,0,0,0,0,0.0,0.0,normal,default,") + c.field + ",,,\n")
+              std::string(",0.0,0,0,0,0,0.0,0.0,normal,default,") + c.field + ",,,,0.0\n")
         << c.wordList;
   }
 }
@@ -225,6 +230,7 @@ TEST(HistoryFile, GamesReadBackAsWritten) {
   full.wordList = "my \"best\", list.txt";
   full.missedKeys = {{"É", 4}, {" ", 2}, {",", 1}, {"\"", 1}, {":", 1}, {"|", 1}, {"ß", 1}};
   full.missedWords = {"SEA LION", "ÉTÉ", "x,y", "say \"so\""};
+  full.typingWpm = 96.4;
 
   GameSummary zero;
   GameSummary spaced;
@@ -236,6 +242,7 @@ TEST(HistoryFile, GamesReadBackAsWritten) {
   limits.seconds = kHistoryMaxSeconds;
   limits.wpm = kHistoryMaxWpm;
   limits.accuracy = kHistoryMaxAccuracy;
+  limits.typingWpm = kHistoryMaxWpm;
   limits.score = std::numeric_limits<std::int32_t>::min();
   limits.wordsTyped = std::numeric_limits<std::int32_t>::max();
   limits.wordsLanded = std::numeric_limits<std::int32_t>::max();
@@ -306,25 +313,48 @@ TEST(HistoryFile, ReadsWholeGamesAndCountsTheRestSkipped) {
 // The documented choice: a line cut inside its last field still parses.
 TEST(HistoryFile, ALineCutInItsLastFieldReadsUpToTheCut) {
   const std::string line = kKnownLine;
-  const HistoryReading reading = readHistory(kHeaderLine + line.substr(0, line.size() - 3));
+  HistoryReading reading = readHistory(kHeaderLine + line.substr(0, line.size() - 3));
+  ASSERT_EQ(reading.games.size(), 1u);
+  EXPECT_EQ(reading.games[0].typingWpm, 48.0);
+  EXPECT_EQ(reading.games[0].seed, "Class 7B");
+  const std::string beforeTypingSpeed = historyLineBeforeTypingSpeed(knownGame());
+  reading = readHistory(std::string(kHistoryHeaderBeforeTypingSpeed) + "\n" +
+                        beforeTypingSpeed.substr(0, beforeTypingSpeed.size() - 3));
   ASSERT_EQ(reading.games.size(), 1u);
   EXPECT_EQ(reading.games[0].seed, "Class ");
   EXPECT_EQ(reading.games[0].missedWords, (std::vector<std::string>{"SEA LION", "CAT"}));
 }
 
-// Every history written before the seed column still reads, its games with
-// no seed, whichever order its columns are in.
-TEST(HistoryFile, AHistoryWithoutTheSeedColumnReadsWithNoSeed) {
+// Every history written before the seed column or the typing speed's still
+// reads, its games with no seed and a typing speed of 0, as does one
+// rewritten with the new columns empty.
+TEST(HistoryFile, AHistoryWithoutTheNewerColumnsReadsWithoutTheirValues) {
   const std::string line = kKnownLine;
-  const std::string before = line.substr(0, line.rfind(',')) + "\n";
-  GameSummary expected = knownAsRead();
-  expected.seed.clear();
-  const HistoryReading reading =
-      readHistory(std::string(kHistoryHeaderBeforeSeed) + "\n" + before + before);
-  EXPECT_EQ(reading.skipped, 0);
-  ASSERT_EQ(reading.games.size(), 2u);
-  EXPECT_TRUE(reading.games[1] == expected);
-  EXPECT_EQ(historyLineBeforeSeed(knownGame()), before);
+  const std::string beforeTyping = line.substr(0, line.rfind(',')) + "\n";
+  const std::string beforeSeed = beforeTyping.substr(0, beforeTyping.rfind(',')) + "\n";
+  EXPECT_EQ(historyLineBeforeTypingSpeed(knownGame()), beforeTyping);
+  EXPECT_EQ(historyLineBeforeSeed(knownGame()), beforeSeed);
+  GameSummary noTypingSpeed = knownAsRead();
+  noTypingSpeed.typingWpm = 0.0;
+  GameSummary noSeed = noTypingSpeed;
+  noSeed.seed.clear();
+  const std::string rewritten = beforeSeed.substr(0, beforeSeed.size() - 1) + ",,\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    GameSummary expected;
+  } cases[] = {
+      {"before the seed", std::string(kHistoryHeaderBeforeSeed) + "\n" + beforeSeed, noSeed},
+      {"before the typing speed",
+       std::string(kHistoryHeaderBeforeTypingSpeed) + "\n" + beforeTyping, noTypingSpeed},
+      {"rewritten with both empty", kHeaderLine + rewritten, noSeed},
+  };
+  for (const Case& c : cases) {
+    const HistoryReading reading = readHistory(c.bytes + c.bytes.substr(c.bytes.find('\n') + 1));
+    EXPECT_EQ(reading.skipped, 0) << c.what;
+    ASSERT_EQ(reading.games.size(), 2u) << c.what;
+    EXPECT_TRUE(reading.games[1] == c.expected) << c.what;
+  }
 }
 
 TEST(HistoryFile, EachGarbageLineIsSkippedAndTheGamesAroundItRead) {
@@ -495,7 +525,7 @@ TEST(HistoryFile, TheLineFollowsTheFilesOwnHeader) {
       "seed,score,words_typed,ended,seconds,words_landed,characters,wpm,accuracy,pace,category,"
       "word_list,missed_keys,missed_words,note");
   ASSERT_TRUE(reordered.recognised);
-  EXPECT_EQ(reordered.addedColumns, "");
+  EXPECT_EQ(reordered.addedColumns, ",typing_wpm");
   EXPECT_EQ(reordered.line.substr(0, 44), "Class 7B,340,12,2027-01-02T09:15:03+01:00,12");
   EXPECT_EQ(reordered.line.substr(reordered.line.size() - 2), ",\n") << "the unknown note, empty";
   const HistoryReading read = readHistory(
@@ -503,12 +533,14 @@ TEST(HistoryFile, TheLineFollowsTheFilesOwnHeader) {
       "word_list,missed_keys,missed_words,note\n" +
       reordered.line);
   ASSERT_EQ(read.games.size(), 1u);
-  EXPECT_EQ(read.games[0], knownAsRead());
+  GameSummary withoutTypingSpeed = knownAsRead();
+  withoutTypingSpeed.typingWpm = 0.0;  // the file has no column for it
+  EXPECT_EQ(read.games[0], withoutTypingSpeed);
 
-  const HistoryLayoutLine older = historyLineFor(game, std::string("\xEF\xBB\xBF") +
-                                                           kHistoryHeaderBeforeSeed + "\r");
+  const HistoryLayoutLine older =
+      historyLineFor(game, std::string("\xEF\xBB\xBF") + kHistoryHeaderBeforeSeed + "\r");
   ASSERT_TRUE(older.recognised);
-  EXPECT_EQ(older.addedColumns, ",seed");
+  EXPECT_EQ(older.addedColumns, ",seed,typing_wpm");
   EXPECT_EQ(older.line, historyLineBeforeSeed(game));
   EXPECT_EQ(older.lineWithAdded, historyLine(game));
 
@@ -524,8 +556,8 @@ TEST(HistoryFile, TheLineFollowsTheFilesOwnHeader) {
 // A field a spreadsheet would run as a formula is written after a "'", and
 // reads back as it was, a field that starts with "'" itself too.
 TEST(HistoryFile, AFormulaIsGuardedAndReadsBackAsItWas) {
-  const std::vector<std::string> risky = {"=HYPERLINK(\"x\")", "+1", "-2", "@SUM(A1)", "\tx",
-                                          "'=A1", "''@", "'twas", "plain"};
+  const std::vector<std::string> risky = {
+      "=HYPERLINK(\"x\")", "+1", "-2", "@SUM(A1)", "\tx", "'=A1", "''@", "'twas", "plain"};
   for (const std::string& text : risky) {
     GameSummary game = knownGame();
     game.seed = text;
@@ -548,6 +580,7 @@ TEST(HistoryFile, AFormulaIsGuardedAndReadsBackAsItWas) {
     ASSERT_EQ(read.games.size(), 1u) << line;
     GameSummary expected = game;
     expected.seconds = 12.3;
+    expected.typingWpm = 48.3;
     EXPECT_EQ(read.games[0], expected) << line;
   }
 }
@@ -561,8 +594,8 @@ TEST(HistoryFile, ReadingKeepsOnlyTheLastGamesAskedFor) {
     history += historyLine(game);
     if (i % 100 == 0) history += "torn,\n";
   }
-  for (std::size_t kept : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{999},
-                           std::size_t{5000}}) {
+  for (std::size_t kept :
+       {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{999}, std::size_t{5000}}) {
     const HistoryReading read = readHistory(history, kept);
     ASSERT_EQ(read.games.size(), std::min<std::size_t>(kept, 1000)) << kept;
     EXPECT_EQ(read.skipped, 10) << kept;

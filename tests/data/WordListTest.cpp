@@ -100,9 +100,9 @@ TEST(WordList, ReadsWellFormedFilesLineByLine) {
        {{"animals", {1, 2}}, {"places", {4}}, {"default", {1, 2, 4}}}},
       {"all six categories, last line without a line feed",
        "#ANIMALS\nCAT\n#PLACES\nPARIS\nROME\n#THINGS\nCUP\n#TRANSPORTATION\nBUS\n#MUSIC\nJAZZ\n"
-       "#ANIME\nNARUTO\nGOKU",
+       "#ANIME\nTOTORO\nPIKACHU",
        {"#ANIMALS", "CAT", "#PLACES", "PARIS", "ROME", "#THINGS", "CUP", "#TRANSPORTATION", "BUS",
-        "#MUSIC", "JAZZ", "#ANIME", "NARUTO", "GOKU"},
+        "#MUSIC", "JAZZ", "#ANIME", "TOTORO", "PIKACHU"},
        {0, 2, 5, 7, 9, 11},
        {{"animals", {1}},
         {"places", {3, 4}},

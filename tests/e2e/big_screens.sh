@@ -39,11 +39,11 @@ help_closed_in() { region_matches "$1" 260x40+520+260 "$GAME_DIR/images/help.tga
 about_open_in() { region_matches "$1" 260x220+520+300 "$GAME_DIR/images/about_open.tga" 260x220+0+0; }
 about_closed_in() { region_matches "$1" 260x40+520+300 "$GAME_DIR/images/about.tga" 260x40+0+0; }
 
-# animals_marked SHOT: the check mark shows in the Animals box.
+# animals_marked SHOT: the round box's dot shows in the Animals box.
 animals_marked() {
   local marked=$CASE_DIR/animals-marked.png
   [ -s "$marked" ] || blended_reference "$GAME_DIR/images/options_open.tga" 20x15+226+94 \
-    "$GAME_DIR/images/selected.tga" "$marked"
+    "$GAME_DIR/images/radio_dot.tga" "$marked"
   region_matches "$1" "$ANIMALS_MARK" "$marked" 20x15+0+0 2
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A whole game of the real game, sped up ten times: two words typed, the pile
-# ends the game, the game-over picture shows, the new best score is saved,
+# (or the screen full of 24 words, whichever comes first) ends the game, the game-over picture shows, the new best score is saved,
 # initials are entered with Return and kept for the next run.
 #   tests/e2e/game_over_and_best_score.sh path/to/vortle
 source "$(dirname "$0")/lib.sh"
@@ -10,7 +10,7 @@ INITIALS=69x25+700+114
 
 game_over_shown() {
   shot game-over
-  status_is "$SHOT" endGame
+  game_over_shown_in "$SHOT"
 }
 
 file_is() {
@@ -86,7 +86,7 @@ whole_game() {
   wait_until 5 "high.txt to hold the score and the initials ABC" file_is "$dir/high.txt" $'6\nABC'
   shot initials-entered
   initials_show_abc "$SHOT" || fail "the score bar does not show the initials ABC ($SHOT)"
-  status_is "$SHOT" endGame || fail "the game-over picture went away after Return ($SHOT)"
+  game_over_shown_in "$SHOT" || fail "the game-over picture went away after Return ($SHOT)"
   # The end-of-game instructions are laid over the new-best-score overlay.
   same_region "$before_initials" "$SHOT" 400x200+60+200 &&
     fail "the overlay did not change when the initials were entered ($before_initials, $SHOT)"

@@ -52,7 +52,8 @@ screens() {
   # Untyped words pile up: with the clock 25 times as fast, game over comes
   # in a few seconds.
   xdotool key Left
-  wait_until 60 "game over" region_matches_now 260x160+520+340 "$pictures/endGame.tga" 260x160+0+0
+  # The pile or the screen full of words ends it, each with its own card.
+  wait_until 60 "game over" game_over_in "$pictures"
   quit_game
 }
 
@@ -66,6 +67,12 @@ expect_blended() {
   n=$(differing_pixels "$seen" "$expected" 2)
   [ "$n" == 0 ] || fail "$4: region $2 should show $(basename "$3") over the clouds" \
     "differing pixels: $n (seen: $seen, expected: $expected)"
+}
+
+game_over_in() {
+  shot now
+  region_matches "$SHOT" 260x160+520+340 "$1/endGame.tga" 260x160+0+0 ||
+    region_matches "$SHOT" 260x160+520+340 "$1/endGame_full.tga" 260x160+0+0
 }
 
 region_matches_now() {

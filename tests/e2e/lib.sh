@@ -359,6 +359,11 @@ status_is() {
   region_matches "$1" "$STATUS" "$GAME_DIR/images/$2.tga" 260x160+0+0
 }
 
+# game_over_shown_in SHOT: either game-over card, the pile's or the full screen's.
+game_over_shown_in() {
+  status_is "$1" endGame || status_is "$1" endGame_full
+}
+
 expect_status() {
   status_is "$1" "$2" || fail "status picture of $(basename "$1")" "expected: images/$2.tga" \
     "seen:     $(which_status "$1")"
@@ -366,7 +371,7 @@ expect_status() {
 
 which_status() {
   local name
-  for name in startImg playing paused endGame; do
+  for name in startImg playing paused endGame endGame_full; do
     status_is "$1" "$name" && echo "images/$name.tga" && return
   done
   echo "none of the four status pictures"

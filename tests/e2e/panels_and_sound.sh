@@ -32,13 +32,14 @@ SELECT_BAND=2400-3000
 # Seconds that sounds/option_select.wav lasts.
 SELECT_LENGTH=0.075
 
-# mark_state SHOT X Y: "marked" when the check mark shows at (X, Y) over the
-# Options panel, "empty" when the panel's own box shows there.
+# mark_state SHOT X Y [MARK]: "marked" when the mark (images/MARK.tga: the
+# music's tick unless named; a category's is the round box's dot) shows at
+# (X, Y) over the Options panel, "empty" when the panel's own box shows there.
 mark_state() {
   local shot=$1 x=$2 y=$3 local_geometry="20x15+$(($2 - 520))+$(($3 - 220))"
   local marked=$CASE_DIR/mark-$x-$y.png
   [ -s "$marked" ] || blended_reference "$GAME_DIR/images/options_open.tga" "$local_geometry" \
-    "$GAME_DIR/images/selected.tga" "$marked"
+    "$GAME_DIR/images/${4:-selected}.tga" "$marked"
   if region_matches "$shot" "20x15+$x+$y" "$marked" 20x15+0+0 2; then
     echo marked
   elif region_matches "$shot" "20x15+$x+$y" "$GAME_DIR/images/options_open.tga" "$local_geometry"; then
@@ -51,7 +52,7 @@ mark_state() {
 # expect_marks SHOT DEFAULT ANIMALS MUSIC: the three marks' states.
 expect_marks() {
   expect_eq "check marks of default, animals, music in $(basename "$1")" "$2 $3 $4" \
-    "$(mark_state "$1" "${DEFAULT_MARK[@]}") $(mark_state "$1" "${ANIMALS_MARK[@]}") $(mark_state "$1" "${MUSIC_MARK[@]}")"
+    "$(mark_state "$1" "${DEFAULT_MARK[@]}" radio_dot) $(mark_state "$1" "${ANIMALS_MARK[@]}" radio_dot) $(mark_state "$1" "${MUSIC_MARK[@]}")"
 }
 
 # see_region NAME GEOMETRY PICTURE PICTURE_GEOMETRY WHAT: a click shows in
@@ -76,7 +77,7 @@ see_marks() {
 
 shows_marks() {
   shot "$1"
-  [ "$(mark_state "$SHOT" "${DEFAULT_MARK[@]}") $(mark_state "$SHOT" "${ANIMALS_MARK[@]}") $(mark_state "$SHOT" "${MUSIC_MARK[@]}")" == "$2 $3 $4" ]
+  [ "$(mark_state "$SHOT" "${DEFAULT_MARK[@]}" radio_dot) $(mark_state "$SHOT" "${ANIMALS_MARK[@]}" radio_dot) $(mark_state "$SHOT" "${MUSIC_MARK[@]}")" == "$2 $3 $4" ]
 }
 
 # Help, About and Options open on a click on their buttons and show their

@@ -8,7 +8,9 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-HEADER=ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,word_list,missed_keys,missed_words,seed
+HEADER=ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,word_list,missed_keys,missed_words,seed,typing_wpm
+# The prepared histories are of the layout before the typing speed's column.
+OLDER_HEADER=${HEADER%,typing_wpm}
 # Where a falling word is looked for: the top of the play area, above where
 # the get-ready card shows until the first word comes.
 WORD_AREA=460x60+30+25
@@ -62,6 +64,8 @@ expect_toe_line() {
   expect_eq "accuracy, pace, category, list, missed keys, missed words" \
     "75.0 normal default words.txt O:1 $3" \
     "${fields[7]} ${fields[8]} ${fields[9]} ${fields[10]} ${fields[11]} ${fields[12]}"
+  [[ "${fields[14]}" =~ ^[0-9]+\.[0-9]$ ]] && [ "${fields[14]}" != 0.0 ] ||
+    fail "typing speed ${fields[14]}"
 }
 
 ended_by_escape() {
@@ -87,7 +91,7 @@ ended_by_right() {
 ended_by_game_over() {
   calibrate_digits
   play_toe "$CASE_DIR/run" SPEED=5
-  wait_until 120 "game over" status_is_now endGame
+  wait_until 120 "game over" game_over_now
   local line landed words
   line=$(history_line "$CASE_DIR/run")
   landed=$(cut -d, -f5 <<<"$line")
@@ -98,15 +102,15 @@ ended_by_game_over() {
 }
 
 # A challenge's game in a folder whose history an earlier version wrote: the
-# history takes the seed column, its old line an empty seed, and the game's
-# line names the challenge.
+# history takes the seed and typing speed columns, its old line empty ones,
+# and the game's line names the challenge.
 a_challenge_and_an_older_history() {
   calibrate_digits
   local dir=$CASE_DIR/run old line
   make_workdir "$dir"
   write_words "$dir" TOE
   old="2027-01-01T10:00:00+01:00,60.0,30,10,2,30,6.0,90.0,normal,default,words.txt,E:1,CAT"
-  printf '%s\n%s\n' "${HEADER%,seed}" "$old" >"$dir/history.csv"
+  printf '%s\n%s\n' "${OLDER_HEADER%,seed}" "$old" >"$dir/history.csv"
   GAME_ARGS=(--seed "Class 7B")
   start_game "$dir"
   GAME_ARGS=()
@@ -116,11 +120,17 @@ a_challenge_and_an_older_history() {
   wait_until 20 "TOE to score" score_bar_matches '^3 0 [0-9]+ 1$'
   quit_game
   expect_eq "the history's header" "$HEADER" "$(head -n 1 "$dir/history.csv")"
-  expect_eq "the older game's line" "$old," "$(sed -n 2p "$dir/history.csv")"
+  expect_eq "the older game's line" "$old,," "$(sed -n 2p "$dir/history.csv")"
   line=$(sed -n 3p "$dir/history.csv")
   expect_eq "lines in history.csv" 3 "$(wc -l <"$dir/history.csv")"
-  [[ "$line" == *",O:1,,Class 7B" ]] || fail "the challenge's line: $line"
+  [[ "$line" =~ ,O:1,,Class\ 7B,[0-9]+\.[0-9]$ ]] || fail "the challenge's line: $line"
   expect_toe_line "$line" 0 ""
+}
+
+# The pile or the screen full of words ends it, each with its own card.
+game_over_now() {
+  shot status
+  game_over_shown_in "$SHOT"
 }
 
 status_is_now() {
@@ -211,20 +221,21 @@ page_and_status() {
 
 # A history with known speeds: each bar of the chart rises from the floor in
 # proportion to its game's speed (the scale's top is 40 for a best of 40),
-# and the keys missed most show as the game's own tiles on red blocks.
+# and the keys missed most show as the game's own tiles on red blocks, the
+# space bar by its name.
 chart_and_missed_keys() {
   local dir=$CASE_DIR/run i wpm
   make_workdir "$dir"
   {
-    echo "$HEADER"
+    echo "$OLDER_HEADER"
     for wpm in 10.0 20.0 40.0 30.0 5.0; do
-      echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,$wpm,96.0,normal,default,words.txt,E:4 R:2,CAT,"
+      echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,$wpm,96.0,normal,default,words.txt,E:4 R:2 Space:1,CAT,"
     done
   } >"$dir/history.csv"
   start_game "$dir"
   xdotool key Tab
   wait_until 10 "the progress page" page_drawn
-  local heights=(37 74 148 111 19) x top
+  local heights=(34 68 136 102 17) x top
   for i in 0 1 2 3 4; do
     x=$((PAGE_X + 40 + 14 * i + 6))
     top=$(bar_top "$SHOT" "$x")
@@ -237,6 +248,11 @@ chart_and_missed_keys() {
     region_matches "$SHOT" "23x25+$((PAGE_X + 30 + 88 * $1))+$((PAGE_Y + 310))" "$CASE_DIR/tile-$2.png" \
       23x25+0+0 2 || fail "missed key $1 is not the $2 tile on a red block ($SHOT)"
   done
+  # Its rounded corners show the page beneath.
+  blended_reference "$dir/images/progress.tga" "44x25+$((30 + 88 * 2))+310" \
+    "$dir/images/progress_key_space.tga" "$CASE_DIR/space-key.png"
+  region_matches "$SHOT" "44x25+$((PAGE_X + 30 + 88 * 2))+$((PAGE_Y + 310))" \
+    "$CASE_DIR/space-key.png" 44x25+0+0 2 || fail "the missed space bar is not named ($SHOT)"
   quit_game
 }
 
@@ -251,13 +267,13 @@ page_drawn() {
 # there (the best speed's line, higher up, is not part of it).
 bar_top() {
   local shot=$1 x=$2 column=$CASE_DIR/column.txt expected=$CASE_DIR/expected-column.txt y
-  convert "$shot" -crop "1x148+$x+$((PAGE_Y + 132))" +repage -depth 8 txt:- | tail -n +2 |
+  convert "$shot" -crop "1x136+$x+$((PAGE_Y + 144))" +repage -depth 8 txt:- | tail -n +2 |
     awk '{print $3}' >"$column"
   convert "$GAME_DIR/images/progress.tga" -auto-orient -background black -alpha remove \
-    -crop "1x148+$((x - PAGE_X))+132" +repage -depth 8 txt:- | tail -n +2 | awk '{print $3}' >"$expected"
+    -crop "1x136+$((x - PAGE_X))+144" +repage -depth 8 txt:- | tail -n +2 | awk '{print $3}' >"$expected"
   y=$(paste -d' ' "$column" "$expected" | awk '{same[NR - 1] = $1 == $2}
     END {y = NR; while (y > 0 && !same[y - 1]) y--; print y}')
-  echo $((PAGE_Y + 132 + y))
+  echo $((PAGE_Y + 144 + y))
 }
 
 # --progress on a prepared history and on none, and on one it cannot read.
@@ -265,20 +281,21 @@ progress_report() {
   local dir=$CASE_DIR/run
   make_workdir "$dir"
   {
-    echo "$HEADER"
-    echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,12.5,96.0,normal,default,words.txt,E:4 R:2,CAT,"
+    echo "$OLDER_HEADER"
+    echo "2027-01-01T10:00:00+01:00,60.0,10,2,1,10,12.5,96.0,normal,default,words.txt,E:4 Space:3 R:2,CAT,"
     echo "a line torn by a crash"
-    echo "2027-01-02T11:30:00+01:00,60.0,30,5,0,30,22.5,90.0,normal,default,words.txt,E:1,,week-3"
+    echo "2027-01-02T11:30:00+01:00,60.0,30,5,0,30,22.5,90.0,gentle,default,words.txt,E:1,,week-3"
   } >"$dir/history.csv"
   (cd "$dir" && "$VORTLE" --progress) >"$CASE_DIR/out" 2>"$CASE_DIR/err"
   expect_eq "--progress status" 0 $?
   expect_eq "--progress says" "Vortle progress in history.csv: 2 games played
 Last 2 games, newest last:
-  2027-01-01 10:00    12.5 WPM   96.0 %  score 10
-  2027-01-02 11:30    22.5 WPM   90.0 %  score 30
+  2027-01-01 10:00    12.5 WPM   96.0 %  score 10  pace normal, no challenge
+  2027-01-02 11:30    22.5 WPM   90.0 %  score 30  pace gentle, challenge \"week-3\"
 Best speed: 22.5 WPM, 2027-01-02 11:30
+Typing speed, timing only the keys of each word: none yet
 Average speed of the last 2 games: 17.5 WPM
-Keys missed most in the last 2: E 5, R 2
+Keys missed most in the last 2: E 5, Space 3, R 2
 Lines skipped: 1" "$(tr -d '\r' <"$CASE_DIR/out")"
   # A file named that is not there is a mistyped name, not a history with no games.
   (cd "$dir" && "$VORTLE" --progress none.csv) >"$CASE_DIR/out" 2>"$CASE_DIR/err"

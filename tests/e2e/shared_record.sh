@@ -50,7 +50,7 @@ file_is() {
 
 game_over_shown() {
   shot game-over
-  status_is "$SHOT" endGame
+  game_over_shown_in "$SHOT"
 }
 
 # overlay_pixels SHOT: how many pixels of the new-best overlay's place show

@@ -10,6 +10,7 @@
 #include "DrawRecorder.h"
 #include "FakeTextures.h"
 #include "ScratchFiles.h"
+#include "base/Utf8.h"
 #include "objects/InputLine.h"
 
 namespace fs = std::filesystem;
@@ -155,4 +156,37 @@ TEST(InputLine, TheCursorShowsWhatItsAnimationHasReached) {
   for (int step = 0; step < 125; ++step) line.cursor.advance(0.001f);
   line.draw();
   EXPECT_EQ(drawRecord().calls, (std::vector<DrawCall>{{2, 25, 570, 18, 2}}));
+}
+
+TEST(InputLine, LettersFromTheWrongOneHaveTheWrongMarkUnderThem) {
+  constexpr TextureId kWrong = 600;
+  struct Case {
+    const char* text;
+    std::size_t wrongFrom;
+    std::vector<std::int32_t> markedLefts;
+  } cases[] = {
+      {"SKATW", InputLine::kAllRight, {}},
+      {"SKATW", 4, {117}},
+      {"SKATWX", 4, {117, 140}},
+      {"X", 0, {25}},
+      {"ÉTÈ", 2, {71}},  // counted in characters, not bytes
+  };
+  for (const Case& c : cases) {
+    InputLine line = lineWithCursorPictures(c.text);
+    line.textures[kWrongLetterKey] = kWrong;
+    line.wrongFrom = c.wrongFrom;
+    line.draw();
+    std::vector<std::int32_t> marked;
+    const std::vector<DrawCall>& calls = drawRecord().calls;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].texture != kWrong) continue;
+      marked.push_back(calls[i].x);
+      EXPECT_EQ(calls[i].y, 540);
+      ASSERT_LT(i + 1, calls.size());
+      EXPECT_EQ(calls[i + 1].x, calls[i].x) << "the letter's tile is drawn over its mark";
+    }
+    EXPECT_EQ(marked, c.markedLefts) << c.text << " from " << c.wrongFrom;
+    EXPECT_EQ(line.penX, 23 * static_cast<std::int32_t>(characterCount(c.text)))
+        << "the marks move nothing";
+  }
 }

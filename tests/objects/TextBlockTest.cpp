@@ -251,3 +251,75 @@ TEST(TextBlock, EachCharacterIsOneTileWhateverItsBytes) {
     }
   }
 }
+
+// Two landed words side by side, in the same colour, must not read as one:
+// each landed block leaves the sky showing on both sides, its tiles and its
+// size for landing on unchanged.
+TEST(TextBlock, LandedWordsSideBySideShowAGapBetweenThem) {
+  drawRecord().reset();
+  TextBlock left(fakeTextureTable(), 40, "MOE");
+  TextBlock right(fakeTextureTable(), 40 + 3 * 23, "BUS");
+  right.color = left.color;
+  for (TextBlock* word : {&left, &right}) {
+    word->moving = false;
+    word->draw();
+  }
+  const std::vector<DrawCall>& calls = drawRecord().calls;
+  ASSERT_EQ(calls.size(), 8u);
+  const DrawCall& leftBlock = calls[0];
+  const DrawCall& rightBlock = calls[4];
+  EXPECT_GE(rightBlock.x - (leftBlock.x + leftBlock.w), 2) << "blocks touch";
+  EXPECT_EQ(left.width, 69) << "the landed word's own size is unchanged";
+  EXPECT_EQ(calls[1], (DrawCall{fakeGlyph('M'), 40, 0, 23, 25}));
+
+  // A falling word keeps its whole block.
+  drawRecord().reset();
+  left.moving = true;
+  left.draw();
+  EXPECT_EQ(drawRecord().calls[0].x, 40);
+  EXPECT_EQ(drawRecord().calls[0].w, 69);
+}
+
+TEST(TextBlock, ItsLitLettersHaveTheLitMarkUnderTheirTiles) {
+  TextureTable table = fakeTextureTable();
+  constexpr TextureId kLit = 500;
+  table[kLitLetterKey] = kLit;
+  struct Case {
+    const char* word;
+    std::int64_t lit;
+    std::vector<std::int32_t> markedLefts;
+  } cases[] = {
+      {"CAT", 0, {}},
+      {"CAT", 2, {40, 63}},
+      {"CAT", 3, {40, 63, 86}},
+      {"ÉTÉ", 2, {40, 63}},  // a letter of two bytes is one tile, one mark
+  };
+  for (const Case& c : cases) {
+    drawRecord().reset();
+    TextBlock block(table, 40, c.word);
+    block.litLetters = c.lit;
+    block.draw();
+    std::vector<std::int32_t> marked;
+    const std::vector<DrawCall>& calls = drawRecord().calls;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].texture != kLit) continue;
+      marked.push_back(calls[i].x);
+      EXPECT_EQ(calls[i].w, 23);
+      EXPECT_EQ(calls[i].h, 25);
+      ASSERT_LT(i + 1, calls.size());
+      EXPECT_EQ(calls[i + 1].x, calls[i].x) << "the letter's tile is drawn over its mark";
+      EXPECT_NE(calls[i + 1].texture, kLit);
+    }
+    EXPECT_EQ(marked, c.markedLefts) << c.word << " lit " << c.lit;
+    EXPECT_EQ(calls.size(), 1 + 3 + marked.size()) << "the block, three tiles and the marks";
+  }
+}
+
+TEST(TextBlock, WithoutTheLitPictureLitLettersDrawAsAlways) {
+  drawRecord().reset();
+  TextBlock block(fakeTextureTable(), 40, "CAT");
+  block.litLetters = 2;
+  block.draw();
+  EXPECT_EQ(drawRecord().calls.size(), 4u) << "no white rectangle for a missing mark";
+  EXPECT_EQ(block.textures.count(kLitLetterKey), 0u) << "nothing added to the word's table";
+}

@@ -504,3 +504,28 @@ TEST_F(InputSnapshotTest, KeysDownWhenTheWindowLosesTheKeyboardHoldNothingBack) 
   input.pollInput();
   EXPECT_EQ(releasesOf(input), "111:o");
 }
+
+// The window losing the keyboard is told to the shell for one frame: another
+// window taking it, a hidden browser tab (SDL's window hidden) and a
+// minimised window; the window coming back is not.
+TEST_F(InputSnapshotTest, LosingTheKeyboardIsToldForTheFrameItHappensIn) {
+  struct Case {
+    SDL_WindowEventID event;
+    bool lost;
+  } cases[] = {{SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_HIDDEN, true},
+               {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+               {SDL_WINDOWEVENT_SHOWN, false},     {SDL_WINDOWEVENT_RESTORED, false},
+               {SDL_WINDOWEVENT_EXPOSED, false}};
+  for (const Case& c : cases) {
+    InputSnapshot input(state);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<std::uint8_t>(c.event);
+    push(event);
+    input.pollInput();
+    EXPECT_EQ(input.keyboardLost, c.lost) << static_cast<int>(c.event);
+    input.clearFrameInput();
+    input.pollInput();
+    EXPECT_FALSE(input.keyboardLost) << "still set a frame later: " << static_cast<int>(c.event);
+  }
+}

@@ -320,5 +320,5 @@ TEST(CommandLine, LearnStartsLessonsAndLearnTargetSetsTheirSpeed) {
     EXPECT_NE(std::string::npos, usageLine(line).find("--learn")) << usageLine(line);
   }
   EXPECT_NE(std::string::npos, helpText().find("--learn-target WPM"));
-  EXPECT_NE(std::string::npos, helpText().find("P starts a game of the words that got away"));
+  EXPECT_NE(std::string::npos, helpText().find("P starts a game of the words that got"));
 }

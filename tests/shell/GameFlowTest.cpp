@@ -374,3 +374,103 @@ TEST_F(GameTest, EscapeEndsTheLoopAfterPresentingItsFrame) {
   EXPECT_EQ(h.host.swaps, swaps + 1);
   EXPECT_EQ(game().exitStatus, 0);
 }
+
+// A game whose folder has the pictures that tell a player why the game
+// stopped: the full screen's game-over card and the pause for a lost keyboard.
+class WhyItStoppedTest : public GameTest {
+ protected:
+  void SetUp() override {
+    writeGameFiles(dir.path, kWords, highScoreFile());
+    writeTga(dir.path / gameFilePath(GameFileId::screenFullImage), 4, 4, 1, 2, 3);
+    writeTga(dir.path / gameFilePath(GameFileId::pausedAwayImage), 4, 4, 4, 5, 6);
+    ASSERT_EQ(h.startUp(), 0);
+    ASSERT_NE(game().screenFullImage, 0u);
+    ASSERT_NE(game().pausedAwayImage, 0u);
+  }
+  static void pushWindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<std::uint8_t>(id);
+    SDL_PushEvent(&event);
+  }
+  bool drawnThisFrame(TextureId texture, std::int32_t x, std::int32_t y) {
+    drawRecord().clearCalls();
+    h.frame();
+    return drew(texture, x, y);
+  }
+};
+
+TEST_F(WhyItStoppedTest, TheGameOverPictureSaysWhenTheScreenHeldTwentyFourWords) {
+  startPlaying();
+  for (int i = 0; i < 23; ++i) h.addWord("CAT", 20.0f * i, 470).moving = false;
+  h.addWord("BUS", 300, 400);
+  h.runFor(1000);
+  ASSERT_TRUE(game().gameOver);
+  EXPECT_TRUE(drawnThisFrame(game().screenFullImage, 520, 340));
+  EXPECT_FALSE(drew(game().endGameImage, 520, 340));
+
+  // A new game, ended by the pile at the markers: the usual card.
+  startPlaying();
+  EXPECT_FALSE(game().screenFull);
+  h.addWord("CAT", 40, 90).moving = false;
+  h.frame();
+  ASSERT_TRUE(game().gameOver);
+  EXPECT_TRUE(drawnThisFrame(game().endGameImage, 520, 340));
+  EXPECT_FALSE(drew(game().screenFullImage, 520, 340));
+}
+
+// Another window taking the keys, a hidden browser tab and a minimised
+// window all leave the child unable to type.
+TEST_F(WhyItStoppedTest, LosingTheKeyboardPausesAGameInPlayAndOnlyLeftResumesIt) {
+  for (SDL_WindowEventID lost :
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
+    SCOPED_TRACE(static_cast<int>(lost));
+    startPlaying();
+    h.frame(100);
+    TextBlock& word = h.addWord("CAT", 40, 100);
+    pushWindowEvent(lost);
+    h.frame();
+    ASSERT_TRUE(game().paused);
+    const float y = word.yPos;
+    EXPECT_TRUE(drawnThisFrame(game().pausedAwayImage, 60, 200));
+    EXPECT_TRUE(drew(game().pausedImage, 520, 340));
+
+    // Coming back, clicking and typing change nothing; the words wait.
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushLeftClick(300, 300);
+    h.type("CA");
+    h.runFor(2000);
+    EXPECT_TRUE(game().paused);
+    EXPECT_EQ(game().fallingWords.front().yPos, y);
+
+    h.tapHeld(kScancodeLeft);
+    EXPECT_FALSE(game().paused);
+    EXPECT_FALSE(drawnThisFrame(game().pausedAwayImage, 60, 200));
+    EXPECT_GT(game().fallingWords.front().yPos, y);
+  }
+}
+
+TEST_F(WhyItStoppedTest, LosingTheKeyboardOffPlayChangesNothing) {
+  // The start screen waits anyway.
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_FALSE(drawnThisFrame(game().pausedAwayImage, 60, 200));
+  EXPECT_TRUE(game().onStartScreen);
+
+  // A game paused by Left stays a plain pause.
+  startPlaying();
+  h.frame(100);
+  h.tapHeld(kScancodeLeft);
+  ASSERT_TRUE(game().paused);
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_FALSE(drawnThisFrame(game().pausedAwayImage, 60, 200));
+
+  // An ended game stays ended.
+  startPlaying();
+  h.addWord("CAT", 40, 90).moving = false;
+  h.frame();
+  ASSERT_TRUE(game().gameOver);
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  h.frame();
+  EXPECT_FALSE(game().paused);
+  EXPECT_FALSE(game().pausedAway);
+}

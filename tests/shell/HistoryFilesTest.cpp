@@ -52,6 +52,7 @@ GameSummary gameNumber(int n) {
   game.characters = 50 + n;
   game.wpm = 10.0 + n % 50;
   game.accuracy = 90.0;
+  game.typingWpm = 30.0 + n % 40;
   game.wordList = "words.txt";
   game.missedKeys = {{"E", 1 + n % 4}};
   game.missedWords = {"CAT"};
@@ -59,16 +60,17 @@ GameSummary gameNumber(int n) {
 }
 
 // The fields of kHistoryHeader, reordered as a spreadsheet might leave them:
-// score and words_typed swapped, seed first.
+// score and words_typed swapped, seed first, typing_wpm after ended.
 const char* const kReorderedHeader =
-    "seed,ended,seconds,words_typed,score,words_landed,characters,wpm,accuracy,pace,category,"
-    "word_list,missed_keys,missed_words";
+    "seed,ended,typing_wpm,seconds,words_typed,score,words_landed,characters,wpm,accuracy,pace,"
+    "category,word_list,missed_keys,missed_words";
 
 std::string reorderedLine(const GameSummary& g) {
   std::ostringstream out;
-  out << g.seed << ',' << g.ended << ',' << g.seconds << ".0," << g.wordsTyped << ',' << g.score
-      << ',' << g.wordsLanded << ',' << g.characters << ',' << g.wpm << ".0," << g.accuracy
-      << ".0,normal,default," << g.wordList << ",E:" << g.missedKeys[0].second << ",CAT\n";
+  out << g.seed << ',' << g.ended << ',' << g.typingWpm << ".0," << g.seconds << ".0,"
+      << g.wordsTyped << ',' << g.score << ',' << g.wordsLanded << ',' << g.characters << ','
+      << g.wpm << ".0," << g.accuracy << ".0,normal,default," << g.wordList
+      << ",E:" << g.missedKeys[0].second << ",CAT\n";
   return out.str();
 }
 
@@ -138,7 +140,12 @@ TEST_F(HistoryFilesTest, AHeaderIsEitherReadAndKeptOrMovedAsideWhole) {
     if (c.isHistory) {
       EXPECT_TRUE(asideFiles(dir.path).empty()) << c.what;
       EXPECT_EQ(after.games.size(), gamesBefore + 1) << c.what;
-      EXPECT_EQ(after.games.front(), old) << c.what;
+      GameSummary oldAsKept = old;
+      // A history from before the typing speed has none for its older games.
+      if (c.content.rfind(std::string(kHistoryHeaderBeforeSeed) + "\n", 0) == 0) {
+        oldAsKept.typingWpm = 0.0;
+      }
+      EXPECT_EQ(after.games.front(), oldAsKept) << c.what;
     } else {
       ASSERT_EQ(asideFiles(dir.path).size(), 1u) << c.what;
       EXPECT_EQ(h.movedAside, (dir.path / asideFiles(dir.path)[0]).string()) << c.what;

@@ -66,12 +66,12 @@ TEST_F(KeyboardGuideTest, HiddenUntilF2ThenThePictureGrowsAndShrinksBack) {
   EXPECT_EQ(h.host.pictureHeight, kWindowHeight + OnScreenKeyboard::kHeight);
   EXPECT_EQ(game().input->pictureHeight, h.host.pictureHeight);
   EXPECT_TRUE(drawsBelowThePlayPicture());
-  EXPECT_EQ(game().keyboardGuide.settingValue(), "shown");
+  EXPECT_EQ(readText("settings.txt"), "keyboard=shown\n") << "kept for the next start";
   pressF2();
   EXPECT_FALSE(game().keyboardGuide.shown);
   EXPECT_EQ(h.host.pictureHeight, kWindowHeight);
   EXPECT_FALSE(drawsBelowThePlayPicture());
-  EXPECT_EQ(game().keyboardGuide.settingValue(), "hidden");
+  EXPECT_EQ(readText("settings.txt"), "keyboard=hidden\n");
 }
 
 TEST_F(KeyboardGuideTest, TheNextLetterOfTheOldestWordIsLitThenTheTypedWordsNext) {
@@ -123,14 +123,7 @@ TEST_F(KeyboardGuideTest, SymbolsLightShiftAndSpaceItsBar) {
   EXPECT_FALSE(next.wrong) << "nothing falling yet tells a wrong letter";
 }
 
-TEST_F(KeyboardGuideTest, TheChoiceReadsBackAndAFolderWithoutThePicturesNeverShows) {
-  KeyboardGuide guide;
-  guide.applySetting("shown");
-  EXPECT_TRUE(guide.shown);
-  guide.applySetting("sideways");
-  EXPECT_TRUE(guide.shown);
-  guide.applySetting("hidden");
-  EXPECT_FALSE(guide.shown);
+TEST_F(KeyboardGuideTest, AFolderWithoutThePicturesNeverShowsIt) {
   std::filesystem::remove(dir.path / gameFile(GameFileId::keyLit).path);
   GameHarness other;
   other.game.keyboardGuide.shown = true;  // as a lesson asks

@@ -1,6 +1,6 @@
-#include "shell/ProgressSummary.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/ProgressSummary.h"
 
 namespace {
 
@@ -32,4 +32,22 @@ TEST(ProgressSummaryTest, KeysMissedMostAddUpOverTheLastTenGames) {
   games.push_back(missing({{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}}));
   EXPECT_EQ(progressViewOf(games).missedKeys.size(), ProgressView::kKeysShown);
   EXPECT_FALSE(progressViewOf({}).hasGames);
+}
+
+// The page's typing speeds: the latest game's, each charted game's, and the
+// fastest of the charted ones, which the scale must reach.
+TEST(ProgressSummaryTest, TypingSpeedsOfTheLatestGameAndTheChart) {
+  std::vector<GameSummary> games(ProgressView::kChartGames + 2);
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    games[i].wpm = 10.0;
+    games[i].typingWpm = static_cast<double>(i);
+  }
+  games[0].typingWpm = 500.0;  // older than the chart: not on its scale
+  const ProgressView view = progressViewOf(games);
+  EXPECT_DOUBLE_EQ(view.typingWpm, 31.0);
+  EXPECT_DOUBLE_EQ(view.wpm, 10.0);
+  ASSERT_EQ(view.chart.size(), ProgressView::kChartGames);
+  EXPECT_DOUBLE_EQ(view.chart.front().typingWpm, 2.0);
+  EXPECT_DOUBLE_EQ(view.chart.back().typingWpm, 31.0);
+  EXPECT_DOUBLE_EQ(view.bestTypingWpm, 31.0);
 }

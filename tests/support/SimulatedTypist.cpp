@@ -19,6 +19,7 @@ constexpr float kFloorTop = 475.0f;  // a word's top when it rests on the play a
 constexpr std::int32_t kScancodeA = 4;
 constexpr std::int32_t kScancodeSpace = 44;
 constexpr std::int32_t kScancodeBackspace = 42;
+constexpr double kDueSlack = 1e-9;
 
 bool isFalling(const TextBlock& word) {
   return word.moving && !word.isDead;
@@ -94,7 +95,9 @@ const TextBlock* SimulatedTypist::chooseTarget(const Game& game) const {
 }
 
 void SimulatedTypist::act(const Game& game, double seconds) {
-  if (seconds < nextKeySeconds) return;
+  // A key due on a frame's tick is due then, not a frame later for the
+  // rounding of 0.12 s added up in binary.
+  if (seconds + kDueSlack < nextKeySeconds) return;
   const TextBlock* target = findTarget(game);
   if (target == nullptr) {
     target = chooseTarget(game);
@@ -148,7 +151,8 @@ std::string historyAt(double wpm, int games) {
 }
 
 TypistGame playWithTypist(PaceKind pace, double wordsPerMinute, double limitSeconds,
-                          const std::string& history, unsigned wordSeed, std::uint32_t frameMs) {
+                          const std::string& history, unsigned wordSeed, std::uint32_t frameMs,
+                          double wrongKeyChance) {
   ScratchDir dir("typist");
   writeGameFiles(dir.path, readText(VORTLE_ASSET_DIR "/words.txt"), "0\nAAA");
   if (!history.empty()) writeText(dir.path / "history.csv", history);
@@ -158,6 +162,7 @@ TypistGame playWithTypist(PaceKind pace, double wordsPerMinute, double limitSeco
   TypistGame result;
   if (h.startUp() != 0) return result;
   SimulatedTypist typist(wordsPerMinute);
+  typist.wrongKeyChance = wrongKeyChance;
   h.tapHeld(kScancodeLeft);  // the start screen's Left: the game is on
   const Game& game = h.game;
   for (unsigned frame = 0; !game.gameOver && game.playStats.playSeconds < limitSeconds; ++frame) {
@@ -175,5 +180,7 @@ TypistGame playWithTypist(PaceKind pace, double wordsPerMinute, double limitSeco
   result.typed = game.playStats.wordsTyped;
   result.landed = game.playStats.wordsLanded;
   result.score = game.gameState.score;
+  result.typingWpm = game.playStats.typingWordsPerMinute();
+  result.wpm = game.playStats.wordsPerMinute();
   return result;
 }

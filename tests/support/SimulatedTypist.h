@@ -43,6 +43,8 @@ struct TypistGame {
   std::int32_t typed = 0;
   std::int32_t landed = 0;
   std::int32_t score = 0;
+  double typingWpm = 0.0;  // the typing speed the game counted
+  double wpm = 0.0;        // and its speed over the whole play time
   // Of the words whose fall ended, the share typed rather than landed.
   double typedShare() const;
 };
@@ -54,7 +56,7 @@ std::string historyAt(double wpm, int games);
 // holding every file the game loads (and the history given, for adaptive).
 // The game's generator is seeded from wordSeed before every frame, so one
 // seed always plays the same words at the same places. Frames are frameMs of
-// the fake clock apart.
+// the fake clock apart; the typist slips on a key with wrongKeyChance.
 TypistGame playWithTypist(PaceKind pace, double wordsPerMinute, double limitSeconds,
                           const std::string& history = std::string(), unsigned wordSeed = 1,
-                          std::uint32_t frameMs = 20);
+                          std::uint32_t frameMs = 20, double wrongKeyChance = 0.05);

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 struct Picture {
   const char* file;
   std::uint16_t width, height;
@@ -453,3 +452,21 @@ TEST_F(MenuPanelTest, SelectedCategoryFollowsTheLastSelectedEntry) {
 }
 
 }  // namespace
+
+// The categories are one of many: with the round box's dot in the folder each
+// category shows it, while the music switch keeps its tick.
+TEST_F(MenuPanelTest, CategoriesShowTheDotOfOneOfManyAndMusicItsTick) {
+  writePictures();
+  writeTga("images/radio_dot.tga", 5, 5);
+  start();
+  const TextureId dot = kMusicCheckMark + 1;  // loaded after the entries' ticks
+  for (const OptionEntry& entry : panel->categoryOptions) EXPECT_EQ(entry.texture, dot);
+  EXPECT_EQ(panel->musicOption.texture, kMusicCheckMark);
+  click(kOptionsButton);
+  const auto calls = drawn();
+  EXPECT_NE(
+      std::find(calls.begin(), calls.end(), DrawCall{dot, 746, 288, kCheckWidth, kCheckHeight}),
+      calls.end())
+      << describe(calls);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), kMusicCheck[0]), calls.end());
+}

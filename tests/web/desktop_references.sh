@@ -10,6 +10,8 @@
 #                                              each list of tests/data/check-words,
 #                                              and its exit status, for the
 #                                              teacher's page to be held to
+#   check-words/NAME.capitals.report, .status  the same for a list with small
+#                                              letters, in capitals
 #   challenge-before.png challenge-word.png    a game of the challenge "Class
 #                                              7B" at the gentle pace with the
 #                                              shipped list, before its first
@@ -120,6 +122,20 @@ check_words() {
     (cd "$dir" && "$VORTLE" --check-words "$name.txt") >"$OUT/check-words/$name.report" &&
       echo 0 >"$OUT/check-words/$name.status" || echo $? >"$OUT/check-words/$name.status"
     note "wrote $OUT/check-words/$name.report"
+    # The teacher's page takes small letters as capitals: the same list in
+    # capitals, as the game's capitalOf makes them (the capital sharp s is
+    # its small ß, which has the tile), for it to be held to.
+    python3 -c 'import sys
+text = sys.stdin.read()
+sys.stdout.write("".join("\u00df" if c == "\u1e9e" else
+                         c.upper() if c.islower() and c != "\u00df" and len(c.upper()) == 1 else c
+                         for c in text))' <"$list" >"$dir/$name.txt"
+    if ! cmp -s "$list" "$dir/$name.txt"; then
+      (cd "$dir" && "$VORTLE" --check-words "$name.txt") >"$OUT/check-words/$name.capitals.report" &&
+        echo 0 >"$OUT/check-words/$name.capitals.status" ||
+        echo $? >"$OUT/check-words/$name.capitals.status"
+      note "wrote $OUT/check-words/$name.capitals.report"
+    fi
   done
 }
 

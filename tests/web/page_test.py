@@ -191,6 +191,72 @@ def overlapping_keys_type_as_pressed(profile):
               clock_speed=4)(body)
 
 
+# The lit mark's gold frame and the wrong mark's white box, exactly as the
+# pictures hold them (tests/e2e/typed_letters.sh reads the same).
+LIT_GOLD = (255, 201, 76)
+WRONG_BOX = (242, 245, 252)
+
+
+def count_colour(shot, area, colour):
+    x0, y0, w, h = area
+    count = 0
+    for y in range(y0, y0 + h):
+        row = shot[(y * 800 + x0) * 3:(y * 800 + x0 + w) * 3]
+        count += sum(1 for i in range(0, len(row), 3) if tuple(row[i:i + 3]) == colour)
+    return count
+
+
+def lit_letters_and_the_wrong_one(profile):
+    """Typed letters light up on the falling word; a wrong one is boxed in
+    the input line, and Backspace takes the mark away."""
+    line = (25, 540, 400, 25)
+
+    def body(browser, site):
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        wait_until(30, "the first word, the get-ready card gone", lambda: (
+            count_colour(browser.shot(), PLAY_AREA, LIT_GOLD) == 0 and
+            not looks_like(browser.shot(), reference("start.png"), (30, 30, 440, 120))))
+        browser.type_text("sk")
+        lit = wait_until(10, "two lit letters", lambda: count_colour(browser.shot(), PLAY_AREA,
+                                                                      LIT_GOLD) or None)
+        check(2 * 80 <= lit <= 2 * 160, "two lit letters, %d gold pixels" % lit)
+        browser.type_text("w")
+        wait_until(10, "the wrong letter boxed", lambda: count_colour(
+            browser.shot(), (25 + 2 * 23, 540, 23, 25), WRONG_BOX) >= 60)
+        check(count_colour(browser.shot(), PLAY_AREA, LIT_GOLD) == 0, "SKW lights the word")
+        ActionChains(browser.driver).send_keys(Keys.BACKSPACE).perform()
+        wait_until(10, "the mark gone", lambda: count_colour(browser.shot(), line, WRONG_BOX) == 0)
+    with_page(profile, {"skate-list.txt": one_word_list("SKATEBOARD")}, "?words=skate-list.txt")(body)
+
+
+def language_chosen_on_the_bar_is_kept(profile):
+    """The bar's language: chosen, the page starts again in it, the game's
+    pictures too, and it is remembered across a reload; ?lang= outranks it."""
+    def body(browser, site):
+        check(browser.js("return document.getElementById('language').value") == "en",
+              "an English browser's bar shows %r" % browser.js(
+                  "return document.getElementById('language').value"))
+        english = browser.shot()
+        browser.js("var s = document.getElementById('language'); s.value = 'fr';"
+                   "s.dispatchEvent(new Event('change'));")
+        wait_until(30, "the page in French", lambda: browser.js(
+            "return document.documentElement.lang") == "fr")
+        browser.wait_for_state("playing")
+        check(browser.js("return document.getElementById('fullscreen').textContent") ==
+              BAR_WORDS["fr"][0], "the bar is not in French")
+        wait_until(20, "the French start screen", lambda: not looks_like(
+            browser.shot(), english, STATUS))
+        browser.driver.refresh()
+        browser.wait_for_state("playing")
+        check(browser.js("return document.getElementById('language').value") == "fr",
+              "the choice was not remembered")
+        browser.open(site.url + "?lang=de")
+        browser.wait_for_state("playing")
+        check(browser.js("return document.documentElement.lang") == "de", "?lang=de lost")
+    with_page(profile)(body)
+
+
 def progress_page_and_history_in_the_browser(profile):
     """Tab opens the progress page without moving the focus; each game's line
     is kept in the browser's storage across a reload, and the bar's link saves
@@ -491,6 +557,56 @@ def another_tabs_better_record_is_never_lowered(profile):
     with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=20)(body)
 
 
+def picture_region(rgb, picture_width, x, y, w, h):
+    """A region of a picture picture_width pixels wide, as rows of RGB bytes."""
+    return b"".join(rgb[((row * picture_width) + x) * 3:((row * picture_width) + x + w) * 3]
+                    for row in range(y, y + h))
+
+
+def hidden_tab_pauses_the_game(profile):
+    """Another tab brought to the front hides the game's: a game in play
+    pauses as Left pauses it, says so over the play area, and waits with its
+    words where they were; coming back plays nothing on, only Left does."""
+    away = pagelib.read_picture(os.path.join(REPO, "assets/images/paused_away.tga"), 400, 200)
+    card_inside = picture_region(away, 400, 20, 25, 360, 150)
+    card_area = (80, 225, 360, 150)
+
+    def card_shown(browser):
+        return pagelib.differences(pagelib.region(browser.shot(), *card_area),
+                                   card_inside, TOLERANCE)[1] == 0
+
+    def body(browser, site):
+        browser.click_game(*NOWHERE)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        playing = browser.shot()
+        wait_until(30, "the first word", lambda: not looks_like(browser.shot(), playing,
+                                                                (30, 0, 440, 40)))
+        check(not card_shown(browser), "the away card shows before the tab was hidden")
+        game_tab = [t["targetId"] for t in
+                    browser.driver.execute_cdp_cmd("Target.getTargets", {})["targetInfos"]
+                    if t["type"] == "page" and t["attached"]][0]
+        other = browser.driver.execute_cdp_cmd("Target.createTarget", {"url": "about:blank"})
+        browser.driver.execute_cdp_cmd("Target.activateTarget", {"targetId": other["targetId"]})
+        wait_until(10, "the game's tab to be hidden",
+                   lambda: browser.js("return document.visibilityState") == "hidden")
+        time.sleep(1)
+        browser.driver.execute_cdp_cmd("Target.activateTarget", {"targetId": game_tab})
+        wait_until(10, "the game's tab to be shown again",
+                   lambda: browser.js("return document.visibilityState") == "visible")
+        wait_until(20, "the card saying the game paused", lambda: card_shown(browser))
+        before = browser.shot()
+        time.sleep(2)
+        check(looks_like(browser.shot(), before, PLAY_AREA),
+              "the words moved while the game was paused")
+        browser.hold_key(Keys.ARROW_LEFT)
+        wait_until(20, "Left to play on", lambda: not card_shown(browser))
+        resumed = browser.shot()
+        wait_until(20, "the words to fall again",
+                   lambda: not looks_like(browser.shot(), resumed, PLAY_AREA))
+        browser.driver.execute_cdp_cmd("Target.closeTarget", {"targetId": other["targetId"]})
+    with_page(profile, QZX_LIST, "?words=qzx-list.txt", clock_speed=4)(body)
+
+
 def game_keys_leave_the_page_where_it_was(profile):
     start = reference("start.png")
 
@@ -626,6 +742,15 @@ def site_carries_its_licences(profile):
         check('href="%s"' % name in listing, "licenses/index.html does not list %s" % name)
     words = os.path.join(SITE, "words.txt")
     check(os.path.getsize(words) > 0, "words.txt is not beside index.html")
+    # A page of its own, in a landmark, with the game's icon (no 404 for one).
+    check(re.search(r"<main>.*</main>", listing, re.S), "licenses/index.html has no main")
+    icon = re.search(r'<link rel="icon" href="([^"]+)"', listing)
+    check(icon and os.path.exists(os.path.normpath(os.path.join(licences, icon.group(1)))),
+          "licenses/index.html names no icon that the site has: %s" % (icon and icon.group(1)))
+    # A teacher replaces the word list on the server: no stale copy of it
+    # may be sent in its place.
+    check(not os.path.exists(words + ".gz") and not os.path.exists(words + ".br"),
+          "words.txt has a compressed copy beside it")
 
 
 # The page as an installed app that plays offline: its manifest and icons,
@@ -685,7 +810,7 @@ def shipped_files():
     names = set()
     for folder, _, files in os.walk(SITE):
         names |= {os.path.relpath(os.path.join(folder, f), SITE) for f in files}
-    return names - {"service-worker.js"}
+    return {name for name in names if not name.endswith((".gz", ".br"))} - {"service-worker.js"}
 
 
 # {build: [file names within the folder]} of what the browser keeps for the
@@ -1159,7 +1284,7 @@ def a_challenge_game_over_gives_a_line_to_hand_in(profile):
         check(pasted == line, "the clipboard holds %r" % pasted)
         history = wait_until(20, "the history kept", lambda: browser.stored_file("history.csv"))
         rows = history.strip().split("\n")
-        check(rows[0].endswith(",seed") and rows[-1].endswith(",week-3"),
+        check(rows[0].endswith(",seed,typing_wpm") and rows[-1].split(",")[-2] == "week-3",
               "the history does not name the challenge: %r" % history)
         browser.hold_key(Keys.ARROW_RIGHT)
         wait_until(20, "the line to go with the next game",
@@ -1317,6 +1442,362 @@ def word_links_the_game_cannot_play_are_said(profile):
         site.close()
 
 
+# Tablets, phones and touch screens: the page fits, the game's keys are
+# buttons, and a tap brings up the on-screen keyboard, whose text types.
+
+SCREENS = ((360, 740), (412, 823), (820, 1180), (1280, 800))
+
+# Where each part of the page is, and whether the page scrolls sideways.
+LAYOUT = """
+function box(e) { var r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; }
+function seen(e) { return e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden'; }
+var bar = document.getElementById('bar');
+return {
+  scrollWidth: document.documentElement.scrollWidth,
+  scrollHeight: document.documentElement.scrollHeight,
+  width: window.innerWidth, height: window.innerHeight,
+  bar: box(bar),
+  barParts: Array.prototype.filter.call(bar.querySelectorAll('*'), seen).map(function (e) {
+    return [e.id || e.tagName, box(e)];
+  }),
+  canvas: box(document.getElementById('canvas')),
+  stage: box(document.getElementById('stage')),
+  touchKeys: Array.prototype.filter.call(document.querySelectorAll('[data-key]'), seen).map(function (e) {
+    return [e.dataset.key, box(e)];
+  }),
+  barInHeader: bar.tagName === 'HEADER' && !bar.closest('main'),
+  canvasInMain: !!document.getElementById('canvas').closest('main'),
+};
+"""
+
+
+def apart(a, b):
+    """Whether two boxes [left, top, right, bottom] do not overlap (touching is apart)."""
+    return a[2] <= b[0] + 0.5 or b[2] <= a[0] + 0.5 or a[3] <= b[1] + 0.5 or b[3] <= a[1] + 0.5
+
+
+def inside(a, width, height):
+    return a[0] >= -0.5 and a[1] >= -0.5 and a[2] <= width + 0.5 and a[3] <= height + 0.5
+
+
+def check_layout(browser, what):
+    seen = browser.js(LAYOUT)
+    width, height = seen["width"], seen["height"]
+    check(seen["scrollWidth"] <= width and seen["scrollHeight"] <= height,
+          "%s: the page scrolls: %d x %d in %d x %d"
+          % (what, seen["scrollWidth"], seen["scrollHeight"], width, height))
+    check(seen["barInHeader"] and seen["canvasInMain"], "%s: the bar is no header, or the picture is outside main" % what)
+    for name, part in seen["barParts"]:
+        check(inside(part, width, height) and part[1] >= seen["bar"][1] - 0.5
+              and part[3] <= seen["bar"][3] + 0.5, "%s: %s %s spills out of the bar %s"
+              % (what, name, part, seen["bar"]))
+    canvas = seen["canvas"]
+    check(inside(canvas, width, height), "%s: the picture %s is not all on the screen" % (what, canvas))
+    check(apart(seen["bar"], canvas), "%s: the bar %s and the picture %s overlap" % (what, seen["bar"], canvas))
+    w, h = canvas[2] - canvas[0], canvas[3] - canvas[1]
+    check(abs(w / h - 4 / 3) < 0.01, "%s: the picture is %g x %g, not 4:3" % (what, w, h))
+    stage = seen["stage"]
+    check(abs(w - (stage[2] - stage[0])) < 1.5 or abs(h - (stage[3] - stage[1])) < 1.5,
+          "%s: the picture %g x %g does not take the room left, %s" % (what, w, h, stage))
+    for key, button in seen["touchKeys"]:
+        check(inside(button, width, height) and apart(button, canvas) and apart(button, seen["bar"]),
+              "%s: the %s button %s overlaps the picture or the bar, or is off the screen" % (what, key, button))
+    return seen
+
+
+def page_fits_every_screen(profile):
+    """From a phone's 360 pixels across to a laptop's, in English and in the
+    longest words the page speaks (Spanish, German), on a touch screen and
+    with a mouse: no sideways scroll, the bar's parts inside it, the bar, the
+    buttons and the picture apart, the picture as large as the room left."""
+    site = Site(SITE)
+    try:
+        for languages in ("en-US,en", "es", "de"):
+            for touch in (True, False):
+                browser = Browser(profile + "-" + languages[:2] + str(touch), languages=languages)
+                try:
+                    for width, height in SCREENS:
+                        if touch:
+                            browser.as_touch_device(width, height)
+                        else:
+                            browser.resize(width, height)
+                        browser.open(site.url)
+                        browser.wait_for_state("playing")
+                        # The bar shows itself a moment after the first frame at the latest.
+                        wait_until(10, "the bar", lambda: bar_shown(browser))
+                        seen = check_layout(browser, "%s %dx%d%s" % (languages, width, height,
+                                                                   " touch" if touch else ""))
+                        keys = [key for key, _ in seen["touchKeys"]]
+                        check(keys == (["Left", "Right", "Tab"] if touch else []),
+                              "%dx%d: the touch buttons shown are %s" % (width, height, keys))
+                    no_page_errors(browser)
+                finally:
+                    browser.quit()
+    finally:
+        site.close()
+
+
+def touch_page(profile, extra_files=None, query="", width=800, height=800):
+    """Runs body(browser, site) on a touch screen's page, started from a fresh
+    copy of the site; by default a tablet's as wide as the game, so that the
+    picture is drawn at the game's own size."""
+    def run(body):
+        site = Site(SITE, extra_files)
+        browser = Browser(profile)
+        try:
+            browser.as_touch_device(width, height)
+            browser.open(site.url + query, clock_speed=4)
+            browser.wait_for_state("playing")
+            body(browser, site)
+            no_page_errors(browser)
+        finally:
+            browser.quit()
+            site.close()
+    return run
+
+
+def playing(browser):
+    """Whether a game is on, as the game tells the page."""
+    return browser.js("return document.body.dataset.play") == "game"
+
+
+def touch_buttons_are_the_game_keys(profile):
+    """A tap on Start / pause starts a game, a tap on Your progress opens the
+    progress page and another closes it, and a mouse's click does as a tap."""
+    def body(browser, site):
+        check(not playing(browser), "a game is on before any tap")
+        browser.tap_element("[data-key=Left]")
+        wait_until(20, "a tap on [data-key=Left] to start a game", lambda: playing(browser))
+        before = browser.shot()
+        browser.tap_element("[data-key=Tab]")
+        wait_until(20, "the progress page", lambda: not looks_like(browser.shot(), before, PLAY_AREA))
+        browser.tap_element("[data-key=Tab]")
+        check(browser.js("return document.activeElement.tagName") != "BUTTON",
+              "a tap left the focus on a button, away from the game")
+        # Fullscreen takes the buttons along with the picture.
+        browser.tap_element("#fullscreen")
+        wait_until(10, "fullscreen", lambda: browser.js(
+            "return document.fullscreenElement && document.fullscreenElement.id") == "main")
+        check(browser.js("return Array.prototype.every.call(document.querySelectorAll('[data-key]'),"
+                         " function (e) { return e.getClientRects().length > 0; })"),
+              "the touch buttons are not seen in fullscreen")
+    touch_page(profile)(body)
+
+    def by_mouse(browser, site):
+        browser.js("document.body.classList.add('touch')")
+        browser.driver.find_element("css selector", "[data-key=Right]").click()
+        wait_until(20, "a click on [data-key=Right] to start a game", lambda: playing(browser))
+    with_page(profile + "-mouse", clock_speed=4)(by_mouse)
+
+
+def tap_the_picture(browser):
+    left, top, width, height = browser.canvas_rect()
+    browser.tap(left + width * NOWHERE[0] / pagelib.GAME_W, top + height * NOWHERE[1] / pagelib.GAME_H)
+    wait_until(5, "the keyboard's field to have the focus",
+               lambda: browser.js("return document.activeElement.id") == "typing")
+
+
+def on_screen_keyboard_types_and_scores(profile):
+    """A tap on the picture focuses #typing, as a phone's keyboard needs; the
+    keyboard's text, inserted with no keys, types: a wrong letter taken back
+    with the keyboard's Backspace, a wrong word cleared with its Enter, then
+    the word, which scores. The picture stays in view, and the page unmoved."""
+    three = reference("best-3-abc.png")
+
+    def body(browser, site):
+        tap_the_picture(browser)
+        browser.tap_element("[data-key=Right]")
+        wait_until(20, "a game", lambda: playing(browser))
+        check(browser.js("return document.activeElement.id") == "typing",
+              "a touch button took the focus from the keyboard's field")
+        for text in ("q", "w"):
+            browser.insert_text(text)
+            time.sleep(0.1)
+        # An on-screen keyboard's Backspace: the field's text taken back, no key.
+        browser.js("document.execCommand('delete')")
+        time.sleep(0.1)
+        browser.insert_text("zz")
+        time.sleep(0.1)
+        # Its Enter comes as a key, as Android's and iOS's do.
+        browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "rawKeyDown", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13})
+        browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13})
+        time.sleep(0.1)
+        browser.insert_text("qz")
+        time.sleep(0.1)
+        browser.insert_text("x")
+        wait_until(30, "QZX to score 3", lambda: looks_like(
+            pagelib.region(browser.shot(), *SCORE_TILE), pagelib.region(three, *BEST_TILE)))
+        check(browser.js("return [window.scrollX, window.scrollY].join()") == "0,0",
+              "the page scrolled as the field was typed in")
+        check_layout(browser, "typing on a phone")
+    touch_page(profile, QZX_LIST, "?words=qzx-list.txt")(body)
+
+
+def keyboard_field_takes_keys_once(profile):
+    """A real keyboard's keys typed while #typing has the focus (a tablet with
+    its keyboard cover) type once each, as on the picture."""
+    three = reference("best-3-abc.png")
+
+    def body(browser, site):
+        tap_the_picture(browser)
+        browser.hold_key(Keys.ARROW_RIGHT)
+        wait_until(20, "a game", lambda: playing(browser))
+        browser.type_text("qqzx")
+        time.sleep(0.5)
+        check(not looks_like(pagelib.region(browser.shot(), *SCORE_TILE),
+                             pagelib.region(three, *BEST_TILE)), "QQZX scored as if typed QZX")
+        browser.hold_key(Keys.BACKSPACE, 0.1)
+        browser.hold_key(Keys.BACKSPACE, 0.1)
+        browser.hold_key(Keys.BACKSPACE, 0.1)
+        browser.type_text("zx")
+        wait_until(30, "QZX to score 3", lambda: looks_like(
+            pagelib.region(browser.shot(), *SCORE_TILE), pagelib.region(three, *BEST_TILE)))
+    touch_page(profile, QZX_LIST, "?words=qzx-list.txt")(body)
+
+
+def update_shown(browser):
+    return browser.js("var e = document.getElementById('update');"
+                      "return !e.hidden && e.getClientRects().length > 0 ? e.textContent : null")
+
+
+def waiting_build(browser):
+    """Whether a new build's worker is installed and waiting."""
+    return browser.driver.execute_async_script("""
+        var done = arguments[0];
+        navigator.serviceWorker.getRegistration().then(function (r) {
+          done(!!(r && r.waiting));
+        }, function () { done(false); });""")
+
+
+def a_new_version_is_said_and_the_next_load_plays_it(profile):
+    """A new build on the server: the page on the start screen says a new
+    version is ready, and the next load plays it. During a game the new
+    build waits and is said too; the button loads it at once."""
+    def body(browser, site):
+        old = worker_build(SITE)
+        wait_until_kept(browser, site.url, old)
+        check(update_shown(browser) is None, "a first visit says a new version is ready")
+        new = give_new_build(site.dir, old)
+        replace_in(os.path.join(site.dir, "index.html"), "</body>", NEW_BUILD_MARK + "</body>")
+        reload_to_play(browser)
+        check(not new_build_shown(browser), "the load that found the new build plays it already")
+        said = wait_until(60, "the page to say a new version is ready", lambda: update_shown(browser))
+        check("A new version is ready" in said, "the page says %r" % said)
+        wait_until(30, "the new build to take over between games", lambda: worker_settled(browser))
+        reload_to_play(browser)
+        check(new_build_shown(browser), "the next load does not play the new build")
+        check(update_shown(browser) is None, "the new build says a new version is ready")
+
+        # Another build while a game is on: it waits for the game.
+        browser.hold_key(Keys.ARROW_LEFT, 0.3)
+        wait_until(20, "a game", lambda: browser.js("return document.body.dataset.play") == "game")
+        give_new_build(site.dir, new)
+        replace_in(os.path.join(site.dir, "index.html"), NEW_BUILD_MARK, '<p id="new-build">a third build</p>')
+        browser.driver.execute_async_script(
+            "var done = arguments[0]; navigator.serviceWorker.getRegistration()"
+            ".then(function (r) { return r.update(); }).then(function () { done(); }, function () { done(); });")
+        wait_until(60, "the page to say a new version is ready", lambda: update_shown(browser))
+        time.sleep(2)
+        check(waiting_build(browser), "the new build took over during a game")
+        browser.driver.find_element("id", "update-now").click()
+        wait_until(60, "the button's load of the third build", lambda: browser.js(
+            "var e = document.getElementById('new-build'); return !!e && e.textContent === 'a third build'"
+            " && document.body.dataset.state === 'playing'"))
+    with_page(profile)(body)
+
+
+def compressed_files_are_served_encoded(profile):
+    """Beside every big file of the site its .gz (and .br) copy, which
+    decompresses to the file; scripts/web/serve.py sends the copy a browser
+    takes, with its Content-Encoding and the file's own type, and the page
+    plays from it."""
+    import gzip
+    sys.path.insert(0, os.path.join(REPO, "scripts", "web"))
+    import serve
+    brotli_there = shutil.which("brotli") is not None
+    for name in ("vortle.wasm", "vortle.js", "vortle.data", "vortle-data.js", "index.html", "texts.js"):
+        path = os.path.join(SITE, name)
+        with open(path, "rb") as f:
+            plain = f.read()
+        with open(path + ".gz", "rb") as f:
+            check(gzip.decompress(f.read()) == plain, "%s.gz is not %s" % (name, name))
+        if brotli_there:
+            check(os.path.exists(path + ".br"), "no %s.br beside %s" % (name, name))
+            unpacked = subprocess.run(["brotli", "-d", "-c", path + ".br"], stdout=subprocess.PIPE,
+                                      check=True).stdout
+            check(unpacked == plain, "%s.br is not %s" % (name, name))
+    site = Site(SITE, handler=serve.QuietCompressedHandler)
+    browser = None
+    try:
+        cases = (("gzip, deflate, br", "br" if brotli_there else "gzip"), ("gzip", "gzip"),
+                 ("br;q=0, gzip", "gzip"), ("", None), ("identity", None))
+        for name, kind in (("vortle.wasm", "application/wasm"), ("index.html", "text/html"),
+                           ("", "text/html"), ("vortle.js", "javascript")):
+            for accepted, encoding in cases:
+                request = urllib.request.Request(site.url + name, headers={"Accept-Encoding": accepted})
+                with urllib.request.urlopen(request, timeout=10) as response:
+                    sent = response.headers.get("Content-Encoding")
+                    check(sent == encoding, "%r asked with %r came as %r" % (name, accepted, sent))
+                    check(kind in response.headers.get("Content-Type", ""),
+                          "%r came typed %r" % (name, response.headers.get("Content-Type")))
+        browser = Browser(profile)
+        browser.open(site.url)
+        browser.wait_for_state("playing")
+        sent = browser.js("return performance.getEntriesByType('resource').filter(function (e) {"
+                          " return /vortle\\.(wasm|data)$/.test(e.name); }).map(function (e) {"
+                          " return [e.name, e.encodedBodySize, e.decodedBodySize]; })")
+        check(len(sent) == 2 and all(0 < encoded < decoded for _, encoded, decoded in sent),
+              "the big files did not come compressed: %s" % sent)
+        no_page_errors(browser)
+    finally:
+        if browser:
+            browser.quit()
+        site.close()
+
+
+AXE = os.path.join(REPO, "tests", "web", "axe", "node_modules", "axe-core", "axe.min.js")
+
+
+def axe_violations(browser):
+    with open(AXE) as f:
+        browser.js(f.read())
+    found = browser.driver.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        axe.run(document).then(function (r) {
+          done(r.violations.map(function (v) {
+            return v.id + ': ' + v.help + ' (' + v.nodes.map(function (n) { return n.target.join(' '); }).join(', ') + ')';
+          }));
+        }, function (error) { done(['axe failed: ' + error]); });""")
+    return found
+
+
+def axe_finds_nothing_on_the_three_pages(profile):
+    """axe-core's checks (tests/web/axe) on the game's page, playing and on
+    a phone, the teacher's page and the licences page: no violation."""
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        found = []
+        for width, height, touch in ((800, 640, False), (412, 823, True)):
+            if touch:
+                browser.as_touch_device(width, height)
+            browser.open(site.url)
+            browser.wait_for_state("playing")
+            wait_until(10, "the bar", lambda: bar_shown(browser))
+            found += ["index.html %dx%d: %s" % (width, height, v) for v in axe_violations(browser)]
+        open_teacher_page(browser, site)
+        found += ["teacher.html: " + v for v in axe_violations(browser)]
+        browser.driver.get(site.url + "licenses/index.html")
+        found += ["licenses/index.html: " + v for v in axe_violations(browser)]
+        check(not found, "axe-core finds:\n  " + "\n  ".join(found))
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
 def open_teacher_page(browser, site, query=""):
     browser.driver.get(site.url + "teacher.html" + query)
     wait_until(30, "the teacher's page's checker",
@@ -1341,11 +1822,21 @@ def teacher_link(browser):
                       " document.getElementById('link-status').textContent];")
 
 
+# What the teacher's page says of a list of tests/data/check-words where it
+# differs from the desktop's checker on a file: a list with no header at all
+# is one list for every category.
+TEACHER_PAGE_OWN_REPORTS = {
+    "no-headers": (["words.txt: plays as intended: 2 words in 6 categories"], 0),
+}
+
+
 def teacher_page_reports_as_the_desktop_checker(profile):
     """Each list of tests/data/check-words, put in the teacher's page, gets
-    the lines the desktop's --check-words printed for it, one for one after
-    the file's name, and its verdict. A list with no word to type gets no
-    link; a link of 8192 bytes is made, and plays, one a byte longer is not."""
+    the lines the desktop's --check-words printed for it (for the list in
+    capitals, where it has small letters), one for one after the file's
+    name, and its verdict; but for a list without headers, which plays as a
+    list for every category. A list with no word to type gets no link; a
+    link of 8192 bytes is made, and plays, one a byte longer is not."""
     with open(os.path.join(SITE, "teacher.html")) as f:
         page = f.read()
     links = re.findall(r'(?:src|href)\s*=\s*["\']([^"\']+)', page)
@@ -1363,12 +1854,21 @@ def teacher_page_reports_as_the_desktop_checker(profile):
             with open(os.path.join(CHECK_WORDS, name + ".txt"), encoding="utf-8", newline="") as f:
                 text = f.read()
             reference = os.path.join(REFERENCES, "check-words", name)
+            capitals = os.path.exists(reference + ".capitals.report")
+            if capitals:
+                reference += ".capitals"
             with open(reference + ".report", encoding="utf-8") as f:
                 desktop = f.read().splitlines()
             with open(reference + ".status") as f:
                 status = int(f.read())
+            if name in TEACHER_PAGE_OWN_REPORTS:
+                desktop, status = TEACHER_PAGE_OWN_REPORTS[name]
+                desktop = [name + ".txt" + line[len("words.txt"):] for line in desktop]
             teacher_list(browser, text)
             shown = teacher_report(browser)
+            said = browser.js("var e = document.getElementById('capitals');"
+                              "return e.hidden ? null : e.textContent")
+            check(bool(said) == capitals, "%s: the page says %r of small letters" % (name, said))
             wanted = [line[len(name + ".txt"):] for line in desktop]
             seen = [line[len("words.txt"):] for line, _ in shown]
             check(seen == wanted, "%s: the teacher's page says\n  %s\nthe desktop\n  %s"
@@ -1399,6 +1899,49 @@ def teacher_page_reports_as_the_desktop_checker(profile):
             browser.open(link)
             browser.wait_for_state("playing")
         check(not log.lists(), "the longest link fetched %s" % log.lists())
+        no_page_errors(browser)
+    finally:
+        browser.quit()
+        site.close()
+
+
+def teacher_page_takes_small_letters_and_plain_lists(profile):
+    """Small letters, headers' included, are taken as capitals, said in one
+    line however many there are, and the link carries the list in capitals;
+    a plain list with no header is one list for every category, with no
+    problem; its link plays, and its word, typed, scores."""
+    site = Site(SITE)
+    browser = Browser(profile)
+    try:
+        open_teacher_page(browser, site)
+
+        def capitals_note():
+            return browser.js("return Array.prototype.filter.call(document.querySelectorAll('[role=status]'),"
+                              " function (e) { return !e.hidden && /capitals/.test(e.textContent); })"
+                              ".map(function (e) { return e.textContent; })")
+        small = "".join("#%s\n%s\n" % (c.lower(), w) for c, w in (
+            ("ANIMALS", "cat"), ("PLACES", "paris"), ("THINGS", "Cup"), ("TRANSPORTATION", "bus"),
+            ("MUSIC", "drum"), ("ANIME", "ninja")))
+        teacher_list(browser, small)
+        report = teacher_report(browser)
+        check(len(report) == 1 and report[0][1] == "verdict plays",
+              "a list in small letters is reported %s" % report)
+        check(len(capitals_note()) == 1, "the page says of small letters %s" % capitals_note())
+        link = teacher_link(browser)[0]
+        check(link.endswith(encoded_link(small.upper().encode())), "the link does not carry capitals: %r" % link)
+        teacher_list(browser, small.upper())
+        check(not capitals_note(), "a list in capitals is said to have had small letters")
+        for plain in ("ZQJ\nZQJ ZQJ\n", "zqj\n"):
+            teacher_list(browser, plain)
+            report = teacher_report(browser)
+            check(len(report) == 1 and report[0][1] == "verdict plays" and "6 categories" in report[0][0],
+                  "the plain list %r is reported %s" % (plain, report))
+        link = teacher_link(browser)[0]
+        check(link.endswith(encoded_link(b"ZQJ\n")), "the plain list's link is %r" % link)
+        no_page_errors(browser)
+        browser.open(link, clock_speed=4)
+        browser.wait_for_state("playing")
+        word_scores_three(browser, "zqj")
         no_page_errors(browser)
     finally:
         browser.quit()
@@ -1456,6 +1999,8 @@ pagelib.run_cases({
     "pace_in_the_browser": pace_in_the_browser,
     "keyboard_in_the_browser": keyboard_in_the_browser,
     "a_keyboard_the_game_refuses_is_said": a_keyboard_the_game_refuses_is_said,
+    "language_chosen_on_the_bar_is_kept": language_chosen_on_the_bar_is_kept,
+    "lit_letters_and_the_wrong_one": lit_letters_and_the_wrong_one,
     "refused_list_names_are_shown_refused": refused_list_names_are_shown_refused,
     "missing_list_stops_as_on_the_desktop": missing_list_stops_as_on_the_desktop,
     "new_best_is_kept_across_reload_and_restart": new_best_is_kept_across_reload_and_restart,
@@ -1479,5 +2024,14 @@ pagelib.run_cases({
     "word_links_the_game_cannot_play_are_said": word_links_the_game_cannot_play_are_said,
     "teacher_page_reports_as_the_desktop_checker": teacher_page_reports_as_the_desktop_checker,
     "teacher_page_link_plays_as_copied": teacher_page_link_plays_as_copied,
+    "hidden_tab_pauses_the_game": hidden_tab_pauses_the_game,
+    "page_fits_every_screen": page_fits_every_screen,
+    "touch_buttons_are_the_game_keys": touch_buttons_are_the_game_keys,
+    "on_screen_keyboard_types_and_scores": on_screen_keyboard_types_and_scores,
+    "keyboard_field_takes_keys_once": keyboard_field_takes_keys_once,
+    "a_new_version_is_said_and_the_next_load_plays_it": a_new_version_is_said_and_the_next_load_plays_it,
+    "compressed_files_are_served_encoded": compressed_files_are_served_encoded,
+    "axe_finds_nothing_on_the_three_pages": axe_finds_nothing_on_the_three_pages,
+    "teacher_page_takes_small_letters_and_plain_lists": teacher_page_takes_small_letters_and_plain_lists,
     **{name: page_in_language(*row) for name, row in LANGUAGE_CASES.items()},
 })

@@ -77,12 +77,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Site:
     """A copy of the built site served on 127.0.0.1, on a port of its own."""
 
-    def __init__(self, built_site, extra_files=None, content_types=None, folder=""):
+    def __init__(self, built_site, extra_files=None, content_types=None, folder="", handler=None):
         """content_types maps a file ending (".wasm") to the type served for
         it, as a server that does not know the type would name it. folder
         puts the site in a folder of the server's ("games/vortle"), as a
         school's host holds it beside others; self.root is then the
-        server's own folder."""
+        server's own folder. handler serves the files in place of Python's
+        plain server (scripts/web/serve.py's, which compresses)."""
         self.root = tempfile.mkdtemp(prefix="vortle-site-")
         self.dir = os.path.join(self.root, folder)
         os.makedirs(self.dir, exist_ok=True)
@@ -96,7 +97,7 @@ class Site:
         for name, content in (extra_files or {}).items():
             with open(os.path.join(self.dir, name), "wb") as f:
                 f.write(content)
-        handler_class = QuietHandler
+        handler_class = handler or QuietHandler
         if content_types:
             handler_class = type("RetypedHandler", (QuietHandler,), {
                 "extensions_map": {**QuietHandler.extensions_map, **content_types}})
@@ -145,9 +146,31 @@ class Browser:
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                     {"source": EARLY_SCRIPT})
 
-    def resize(self, width, height):
+    def resize(self, width, height, mobile=False):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": mobile})
+
+    def as_touch_device(self, width, height):
+        """A phone or a tablet: its screen's size, a touch screen and no mouse,
+        from the next page loaded on."""
+        self.resize(width, height, mobile=True)
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": True, "maxTouchPoints": 5})
+
+    def tap(self, x, y):
+        """A finger's tap at page point (x, y)."""
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": kind, "touchPoints": points})
+
+    def tap_element(self, selector):
+        x, y = self.js("var r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                       "return [r.left + r.width / 2, r.top + r.height / 2];", selector)
+        self.tap(x, y)
+
+    def insert_text(self, text):
+        """Text as an on-screen keyboard gives it to the focused field: no keys."""
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
 
     def quit(self):
         self.driver.quit()

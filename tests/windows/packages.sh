@@ -225,7 +225,7 @@ installer_keeps_players_files() {
   quit_game
   [ ! -e "$CASE_DIR/third-start/history.csv" ] || fail "history.csv written where the game was started"
   expect_eq "the first line of %APPDATA%\\Vortle\\history.csv" \
-    ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,word_list,missed_keys,missed_words,seed \
+    ended,seconds,score,words_typed,words_landed,characters,wpm,accuracy,pace,category,word_list,missed_keys,missed_words,seed,typing_wpm \
     "$(head -n 1 "$APPDATA_DIR/history.csv" 2>/dev/null | tr -d '\r')"
   expect_eq "games in %APPDATA%\\Vortle\\history.csv" 2 "$(wc -l <"$APPDATA_DIR/history.csv")"
   [[ "$(tail -n 1 "$APPDATA_DIR/history.csv")" == *,normal,default,words.txt,* ]] ||

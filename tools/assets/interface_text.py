@@ -11,16 +11,17 @@ translation has to fit the box its English words were drawn for.
 ENGLISH = "en"
 TRANSLATIONS = ("fr", "de", "es")
 
-# The arrow keys carry arrows on French, German and Spanish keyboards, and
-# the arrow is what a child finds there, so those languages draw the arrow.
-# Backspace is spelled out in them: its key often shows a long left arrow too,
-# which would read as the left arrow key.
+# The arrow keys carry arrows on every keyboard the game is played on, and
+# the arrow is what a child finds there, so every language draws the arrow.
+# Backspace is spelled out: its key often shows a long left arrow too, which
+# would read as the left arrow key.
 KEYS = {
-    "left": {"en": "LEFT", "fr": "←", "de": "←", "es": "←"},
-    "right": {"en": "RIGHT", "fr": "→", "de": "→", "es": "→"},
+    "left": {"en": "←", "fr": "←", "de": "←", "es": "←"},
+    "right": {"en": "→", "fr": "→", "de": "→", "es": "→"},
     "esc": {"en": "ESC", "fr": "ÉCHAP", "de": "ESC", "es": "ESC"},
     "tab": {"en": "TAB", "fr": "TAB", "de": "TAB", "es": "TAB"},
     "f2": {"en": "F2", "fr": "F2", "de": "F2", "es": "F2"},
+    "p": {"en": "P", "fr": "P", "de": "P", "es": "P"},
     "return": {"en": "RETURN", "fr": "ENTRÉE", "de": "ENTER", "es": "INTRO"},
     "backspace": {"en": "BACKSPACE", "fr": "RETOUR ARRIÈRE", "de": "RÜCKTASTE",
                   "es": "RETROCESO"},
@@ -36,7 +37,7 @@ TEXT = {
     "hint.help": {"en": "how to play", "fr": "comment jouer", "de": "so geht's",
                   "es": "cómo se juega"},
     "hint.about": {"en": "the game", "fr": "le jeu", "de": "das Spiel", "es": "el juego"},
-    "hint.close": {"en": "click to close", "fr": "clic : fermer", "de": "Klick: schließen",
+    "hint.close": {"en": "click to close", "fr": "un clic ferme", "de": "Klick schließt",
                    "es": "clic para cerrar"},
 
     # The open Options panel.
@@ -89,12 +90,18 @@ TEXT = {
         "fr": "Des mots tombent du ciel. Tape chaque mot tel qu'il est écrit : tes lettres "
               "s'affichent en bas, et le mot explose quand tout est juste. {backspace} "
               "efface une lettre, {return} vide la ligne.",
-        "de": "Wörter fallen vom Himmel. Tippe eins genau ab. Deine Buchstaben stehen unten; "
-              "stimmen sie, explodiert das Wort. {backspace} löscht einen Buchstaben, "
+        "de": "Wörter fallen vom Himmel. Tippe ein Wort genau so, wie es dasteht. Deine "
+              "Buchstaben stehen unten; stimmen sie, explodiert das Wort. {backspace} löscht einen Buchstaben, "
               "{return} die Zeile.",
-        "es": "Caen palabras del cielo. Escribe una tal como está escrita: tus letras salen "
-              "en la línea de abajo y la palabra explota cuando coinciden. {backspace} borra "
+        "es": "Caen palabras del cielo. Escribe cada una tal como está: tus letras salen "
+              "abajo y la palabra explota cuando coinciden. {backspace} borra "
               "una letra, {return} vacía la línea.",
+    },
+    "help.marks": {
+        "en": "Letters you got right light up on the word; a wrong one shows red.",
+        "fr": "Tes bonnes lettres s'allument sur le mot ; une fausse est rouge.",
+        "de": "Richtige Buchstaben leuchten auf dem Wort, ein falscher wird rot.",
+        "es": "Las letras bien escritas se iluminan; una equivocada sale roja.",
     },
     "help.keys_heading": {"en": "Keys", "fr": "Touches", "de": "Tasten", "es": "Teclas"},
     "help.key_left": {"en": "start, pause, resume", "fr": "jouer, pause, reprise",
@@ -123,26 +130,26 @@ TEXT = {
         "es": "Cada palabra que escribes vale un punto por letra.",
     },
     "help.special": {
-        "en": "blows up the oldest falling word, but costs half of that word's length in "
-              "points.",
-        "fr": "fait exploser le plus vieux mot, mais coûte la moitié de ses lettres en "
-              "points.",
-        "de": "sprengt das älteste Wort, kostet aber halb so viele Punkte, wie es Buchstaben "
-              "hat.",
-        "es": "destruye la palabra más antigua, pero cuesta la mitad de sus letras en "
-              "puntos.",
+        "en": "blows up the oldest falling word, but you lose one point for every two of its "
+              "letters.",
+        "fr": "fait exploser le plus vieux mot, mais tu perds un point pour deux de ses "
+              "lettres.",
+        "de": "sprengt das älteste Wort, aber du verlierst einen Punkt für je zwei seiner "
+              "Buchstaben.",
+        "es": "destruye la palabra más antigua, pero pierdes un punto por cada dos de sus "
+              "letras.",
     },
     "help.pile_heading": {"en": "The pile", "fr": "La pile", "de": "Der Stapel",
                           "es": "La pila"},
     "help.pile": {
-        "en": "A word that reaches the ground or lands on another word stays there. When the "
-              "pile reaches the red markers near the top, the game is over.",
-        "fr": "Un mot qui touche le sol ou tombe sur un autre mot reste là. Quand la pile "
-              "atteint les flèches rouges en haut, la partie est finie.",
-        "de": "Ein Wort, das den Boden oder ein anderes Wort erreicht, bleibt liegen. Wenn "
-              "der Stapel die roten Pfeile oben erreicht, ist das Spiel vorbei.",
-        "es": "Una palabra que llega al suelo o cae sobre otra se queda ahí. Cuando la pila "
-              "llega a las flechas rojas de arriba, se acaba la partida.",
+        "en": "A word that lands on the ground or on another word stays there. The game ends "
+              "when the pile reaches the red markers, or when a word lands with 24 on screen.",
+        "fr": "Un mot qui touche le sol ou un autre mot reste là. La partie finit quand la "
+              "pile atteint les flèches rouges, ou quand un mot se pose avec 24 à l'écran.",
+        "de": "Ein Wort, das den Boden oder ein Wort erreicht, bleibt liegen. Das Spiel endet, "
+              "wenn der Stapel die roten Pfeile erreicht oder ein Wort bei 24 Wörtern landet.",
+        "es": "Una palabra que toca el suelo u otra se queda ahí. El juego acaba si la pila "
+              "llega a las flechas rojas o si cae una con 24 en pantalla.",
     },
     "help.best_heading": {"en": "A new best score", "fr": "Un nouveau record",
                           "de": "Ein neuer Rekord", "es": "Un nuevo récord"},
@@ -158,8 +165,8 @@ TEXT = {
     },
     "help.footer": {
         "en": "Options: pick a word category or switch the music off.   Click Help to close.",
-        "fr": "Options : choisis tes mots ou coupe le son.   Clique sur Aide pour fermer.",
-        "de": "Optionen: Wörter wählen, Musik aus.   Klick auf Hilfe zum Schließen.",
+        "fr": "Options : tes mots et la musique.   Clique sur Aide pour fermer.",
+        "de": "Optionen: Wörter wählen, Musik aus.   Klicke auf Hilfe zum Schließen.",
         "es": "Opciones: elige palabras o quita la música.   Pulsa Ayuda para cerrar.",
     },
 
@@ -185,6 +192,10 @@ TEXT = {
                          "fr": "Appuie sur {right} pour rejouer",
                          "de": "Drücke {right} für ein neues Spiel",
                          "es": "Pulsa {right} para otra partida"},
+    "status.full_note": {"en": "24 words: the screen is full",
+                         "fr": "24 mots : l'écran est plein",
+                         "de": "24 Wörter: Der Bildschirm ist voll",
+                         "es": "24 palabras: la pantalla está llena"},
     "legend.left": {"en": "start / pause", "fr": "jouer / pause", "de": "Start / Pause",
                     "es": "jugar / pausa"},
     "legend.right": {"en": "new game", "fr": "nouvelle partie", "de": "neues Spiel",
@@ -197,10 +208,10 @@ TEXT = {
                     "de": "Tippe die fallenden Wörter!", "es": "¡Escribe lo que cae!"},
     "begin.line": {"en": "Press {left} to begin", "fr": "Appuie sur {left} pour commencer",
                    "de": "Drücke {left} zum Starten", "es": "Pulsa {left} para empezar"},
-    "begin.note": {"en": "Spell them exactly; each letter scores a point.",
-                   "fr": "Écris-les sans faute : chaque lettre vaut un point.",
-                   "de": "Tippe sie genau: Jeder Buchstabe gibt einen Punkt.",
-                   "es": "Escríbelas tal cual: cada letra vale un punto."},
+    "begin.note": {"en": "Type each word exactly: every letter scores a point.",
+                   "fr": "Tape chaque mot sans faute : chaque lettre vaut un point.",
+                   "de": "Tippe jedes Wort genau: Jeder Buchstabe gibt einen Punkt.",
+                   "es": "Escribe cada palabra tal cual: cada letra vale un punto."},
     "ready.title": {"en": "Get ready...", "fr": "Prépare-toi...", "de": "Mach dich bereit...",
                     "es": "Prepárate..."},
     "ready.note": {"en": "The first word is on its way.", "fr": "Le premier mot arrive.",
@@ -221,6 +232,15 @@ TEXT = {
     "saved.note": {"en": "Or press {esc} to quit.", "fr": "Ou appuie sur {esc} pour quitter.",
                    "de": "Oder drücke {esc} zum Beenden.", "es": "O pulsa {esc} para salir."},
 
+    "away.title": {"en": "Paused while you were away", "fr": "Pause pendant ton absence",
+                   "de": "Pause, solange du weg warst", "es": "Pausa mientras no estabas"},
+    "away.line": {"en": "Press {left} to play on", "fr": "Appuie sur {left} pour reprendre",
+                  "de": "Drücke {left} zum Weiterspielen", "es": "Pulsa {left} para seguir"},
+    "away.note": {"en": "The game stopped when its window lost the keyboard.",
+                  "fr": "Le jeu s'arrête quand sa fenêtre perd le clavier.",
+                  "de": "Das Spiel hält an, wenn sein Fenster die Tastatur verliert.",
+                  "es": "El juego se para cuando su ventana pierde el teclado."},
+
     # The score bar's labels.
     "score.score": {"en": "SCORE", "fr": "SCORE", "de": "PUNKTE", "es": "PUNTOS"},
     "score.best": {"en": "BEST", "fr": "RECORD", "de": "REKORD", "es": "RÉCORD"},
@@ -239,15 +259,22 @@ TEXT = {
     "pace.adaptive_note": {"en": "keeps up with you", "fr": "suit ton rythme",
                            "de": "passt sich dir an", "es": "se adapta a ti"},
 
+    # The challenge's card, before its name.
+    "challenge.label": {"en": "CHALLENGE", "fr": "DÉFI", "de": "AUFGABE", "es": "RETO"},
+
     # The progress page.
     "progress.title": {"en": "Your progress", "fr": "Tes progrès", "de": "Dein Fortschritt",
                        "es": "Tu progreso"},
     "progress.close": {"en": "closes", "fr": "ferme", "de": "schließt", "es": "cierra"},
     "progress.latest": {"en": "Latest game", "fr": "Dernière partie", "de": "Letztes Spiel",
                         "es": "Última partida"},
-    "progress.speed": {"en": "SPEED (WPM)", "fr": "MOTS/MIN", "de": "WÖRTER/MIN",
-                       "es": "PALABRAS/MIN"},
-    "progress.accuracy": {"en": "ACCURACY %", "fr": "PRÉCISION %", "de": "GENAUIGKEIT %",
+    # The two speeds, in words a minute: while typing a word, and over the
+    # whole game, the waits for the next word included.
+    "progress.typing": {"en": "TYPING SPEED", "fr": "EN TAPANT", "de": "BEIM TIPPEN",
+                        "es": "AL ESCRIBIR"},
+    "progress.speed": {"en": "WHOLE GAME", "fr": "SUR LA PARTIE", "de": "GANZES SPIEL",
+                       "es": "EN LA PARTIDA"},
+    "progress.accuracy": {"en": "ACCURACY %", "fr": "PRÉCISION %", "de": "RICHTIG %",
                           "es": "PRECISIÓN %"},
     "progress.typed": {"en": "WORDS TYPED", "fr": "MOTS TAPÉS", "de": "GETIPPT",
                        "es": "ESCRITAS"},
@@ -258,6 +285,23 @@ TEXT = {
                        "de": "Tempo, letzte 30 Spiele", "es": "Velocidad en 30 partidas"},
     "progress.axis": {"en": "WPM", "fr": "MOTS/MIN", "de": "WÖRTER/MIN", "es": "PALABRAS/MIN"},
     "progress.less": {"en": "less", "fr": "moins", "de": "weniger", "es": "menos"},
+    "options.pace": {"en": "PACE", "fr": "RYTHME", "de": "TEMPO", "es": "RITMO"},
+    "options.language": {"en": "LANGUAGE  (from the next start)",
+                         "fr": "LANGUE  (au prochain lancement)",
+                         "de": "SPRACHE  (ab dem nächsten Start)",
+                         "es": "IDIOMA  (desde el próximo inicio)"},
+    "choice.gentle": {"en": "Gentle", "fr": "Doux", "de": "Sanft", "es": "Suave"},
+    "choice.normal": {"en": "Normal", "fr": "Normal", "de": "Normal", "es": "Normal"},
+    "choice.rising": {"en": "Rising", "fr": "Croissant", "de": "Steigend", "es": "Creciente"},
+    "choice.adaptive": {"en": "Adaptive", "fr": "Adapté", "de": "Angepasst", "es": "Adaptado"},
+    "progress.space_key": {"en": "SPACE", "fr": "ESPACE", "de": "LEER", "es": "ESPACIO"},
+    "progress.typing_mark": {"en": "typing speed", "fr": "en tapant", "de": "beim Tippen",
+                             "es": "al escribir"},
+    "progress.game_bar": {"en": "whole game", "fr": "sur la partie", "de": "ganzes Spiel",
+                          "es": "en la partida"},
+    "progress.accuracy_legend": {"en": "Colour and mark: accuracy", "fr": "Couleur et signe : précision",
+                                 "de": "Farbe und Zeichen: richtig getippt",
+                                 "es": "Color y signo: precisión"},
     "progress.keys": {"en": "Keys missed most, last 10 games",
                       "fr": "Touches les plus ratées, 10 dernières parties",
                       "de": "Oft verfehlte Tasten, letzte 10 Spiele",
@@ -315,6 +359,11 @@ TEXT = {
                      "es": "A PRACTICAR"},
     "lesson.new": {"en": "New letter:", "fr": "Nouvelle lettre :", "de": "Neuer Buchstabe:",
                    "es": "Letra nueva:"},
+    "lesson.practise": {"en": "practise my misses", "fr": "rejouer mes erreurs",
+                        "de": "meine Fehler üben", "es": "practicar mis fallos"},
+    "lesson.stage": {"en": "Lessons", "fr": "Leçons", "de": "Lektionen", "es": "Lecciones"},
+    "lesson.focus.short": {"en": "focus", "fr": "à revoir", "de": "üben", "es": "repasar"},
+    "lesson.next.short": {"en": "next", "fr": "après", "de": "danach", "es": "luego"},
     "lesson.keys": {"en": "Your keys: how close to the target", "fr": "Tes touches et l'objectif",
                     "de": "Deine Tasten und das Ziel", "es": "Tus teclas y la meta"},
     "lesson.note": {"en": "A full bar is a key on target: fast enough and 95 % right. "

@@ -38,6 +38,17 @@ MUSIC_ROW = ("music", 490, 507)
 CHECK_MARK = (20, 15)  # drawn at (left + 1, top + 2) of its box
 CHECK_OFFSET = (1, 2)
 
+# The pace and the language, chosen while Options is open, on a card over the
+# play area's foot: one row of four choices each, every choice a round box
+# (CHECK_BOX_W wide, as the categories') and its label, clicked anywhere on
+# its cell. The dot of the one chosen is drawn at CHECK_OFFSET of its box.
+CHOICES_CARD = (20, 360, 480, 140)  # x, y, width, height
+CHOICE_CELLS_X = (30, 145, 260, 375)  # each cell's left edge, its round box first
+CHOICE_CELL_W = 112
+CHECK_BOX_W = 23
+PACE_ROW = (390, 407)
+LANGUAGE_ROW = (452, 469)
+
 # Score bar: labels at x 520, 32 pixels apart; values 7 pixels below each label's top.
 SCORE_LABEL_Y = [75, 107, 139, 171]
 LABEL_W, LABEL_H = 260, 25

@@ -102,4 +102,33 @@ def pictures():
 
 
 def word_pictures(language=ENGLISH):
-    return {"lesson_card": card(language), "lesson_new_letter": new_letter_label(language)}
+    return {"lesson_card": card(language), "lesson_new_letter": new_letter_label(language),
+            "lesson_progress_strip": progress_strip(language)}
+
+
+# The progress page's foot: P for Practise my misses, and the lessons' stage.
+# The game draws the learned letters as small tiles from STRIP_LETTERS_X, and
+# the focus key's and the next letter's tiles in their wells.
+STRIP_W, STRIP_H = 460, 44
+STRIP_HINT_CENTRE_Y = 10
+STRIP_ROW_Y = 24  # the stage's row: small tiles 12 x 13 from here down
+STRIP_LETTERS_X = 64
+STRIP_FOCUS_X, STRIP_NEXT_X = 400, 436  # each a well for one full tile
+
+
+def progress_strip(language=ENGLISH):
+    image = draw.canvas(STRIP_W, STRIP_H, progress.WELL_FILL + (255,))
+    hint = pages.spelled_keys([("p", "lesson.practise")], language)
+    flow = pages.Flow(image, 0)
+    flow.left, flow.right = 4, STRIP_W - 4
+    pages.keys_row(image, flow, hint, centre=STRIP_HINT_CENTRE_Y)
+    label = say("lesson.stage", language)
+    assert text.width(label, progress.LABEL) <= STRIP_LETTERS_X - 8, label + " is too wide"
+    text.put(image, (4, STRIP_ROW_Y + 11), label, progress.LABEL, style.CYAN, anchor="ls")
+    for x, words in ((STRIP_FOCUS_X, say("lesson.focus.short", language)),
+                     (STRIP_NEXT_X, say("lesson.next.short", language))):
+        width = text.width(words, 8, bold=False)
+        assert width <= 34, words + " is too wide"
+        text.put(image, (x + 11, STRIP_ROW_Y - 2), words, 8, style.MUTED, bold=False,
+                 anchor="ms")
+    return image

@@ -16,6 +16,8 @@ BUTTONS = {
 }
 PRESSED_TOP = (255, 214, 112)
 PRESSED_BOTTOM = (232, 160, 44)
+RADIO_RADIUS = 8  # a round box's, in pixels
+DOT_RADIUS = 4.2
 LABEL_ROOM = 6  # the least space between a button's label and its ends
 LABEL_EDGE = 2  # and its top and bottom edges
 HINT_ROOM = 6  # and between a hint and the picture's right edge
@@ -92,8 +94,23 @@ def _check_box(image, origin, top, bottom):
     draw.paint(image, style.PANEL_BRIGHT, draw.ring_mask(image.size, box, 3, 1))
 
 
-def _option_row(image, origin, label, top, bottom, hint=None):
-    _check_box(image, origin, top, bottom)
+def _radio_box(image, origin, left, top, bottom):
+    """A round box: one of a group of which exactly one is chosen. Its dot,
+    drawn by the game at the box's CHECK_OFFSET, sits in its middle."""
+    l, t, _, b = layout.local((left, top, left, bottom), origin)
+    cx = l + layout.CHECK_OFFSET[0] + layout.CHECK_MARK[0] / 2
+    cy = t + layout.CHECK_OFFSET[1] + layout.CHECK_MARK[1] / 2
+    r = RADIO_RADIUS
+    ring = (int(cx - r), int(cy - r), int(cx + r), int(cy + r))
+    draw.paint(image, style.INK, draw.rounded_rect_mask(image.size, ring, r))
+    draw.paint(image, style.PANEL_BRIGHT, draw.ring_mask(image.size, ring, r, 1))
+
+
+def _option_row(image, origin, label, top, bottom, hint=None, round_box=False):
+    if round_box:
+        _radio_box(image, origin, layout.CHECK_BOX_X[0], top, bottom)
+    else:
+        _check_box(image, origin, top, bottom)
     centre_y = (top + bottom + 1) / 2 - origin[1]
     end = 18 + text.width(label, 13)
     if hint:
@@ -118,7 +135,8 @@ def options_open(language=ENGLISH):
     first_top = layout.CATEGORY_ROWS[0][1] - y
     _heading(image, first_top - 6, say("options.words", language))
     for category, top, bottom in layout.CATEGORY_ROWS:
-        _option_row(image, (x, y), say("category." + category, language), top, bottom)
+        _option_row(image, (x, y), say("category." + category, language), top, bottom,
+                    round_box=True)
     _, top, bottom = layout.MUSIC_ROW
     _heading(image, top - y - 7, say("options.sound", language))
     _option_row(image, (x, y), say("options.music", language), top, bottom,
@@ -154,8 +172,54 @@ def check_mark():
     return image
 
 
+def radio_dot():
+    """The dot in the chosen round box: the category's, the pace's, the language's."""
+    width, height = layout.CHECK_MARK
+    image = draw.canvas(width, height)
+    cx, cy, r = width / 2, height / 2, DOT_RADIUS
+    dot = draw.smooth_mask(image.size, lambda d, s: d.ellipse(
+        ((cx - r) * s, (cy - r) * s, (cx + r) * s, (cy + r) * s), fill=255))
+    image.alpha_composite(draw.shadow(dot, (0, 1), 0.8, style.INK, 0.8))
+    draw.paint(image, style.CHECK, dot)
+    return image
+
+
+# The choices' labels: the paces in the player's language, each language in its own.
+PACE_CHOICES = ("gentle", "normal", "rising", "adaptive")
+LANGUAGE_CHOICES = (("en", "English"), ("fr", "Français"), ("de", "Deutsch"), ("es", "Español"))
+CHOICE_LABEL = 13
+
+
+def _choice_row(image, origin, labels, row):
+    top, bottom = row
+    for left, label in zip(layout.CHOICE_CELLS_X, labels):
+        _radio_box(image, origin, left, top, bottom)
+        l, t, _, _ = layout.local((left, top, left, bottom), origin)
+        label_x = l + layout.CHECK_BOX_W + 4
+        assert label_x + text.width(label, CHOICE_LABEL) <= l + layout.CHOICE_CELL_W, (
+            label + " runs out of its choice")
+        centre_y = t + (bottom - top + 1) / 2
+        text.put(image, (label_x, text.caps_baseline(centre_y, CHOICE_LABEL)), label,
+                 CHOICE_LABEL, style.TEXT, anchor="ls")
+
+
+def options_choices(language=ENGLISH):
+    """The pace and language card shown with the Options panel."""
+    x, y, width, height = layout.CHOICES_CARD
+    image = draw.canvas(width, height, (0, 0, 0, 0))
+    widgets.card(image, (0, 0, width, height))
+    image = image.convert("RGB")
+    image = image.convert("RGBA")
+    _heading(image, layout.PACE_ROW[0] - y - 8, say("options.pace", language))
+    _choice_row(image, (x, y), [say("choice." + name, language) for name in PACE_CHOICES],
+                layout.PACE_ROW)
+    _heading(image, layout.LANGUAGE_ROW[0] - y - 8, say("options.language", language))
+    _choice_row(image, (x, y), [label for _, label in LANGUAGE_CHOICES], layout.LANGUAGE_ROW)
+    return image.convert("RGB")
+
+
 def pictures():
-    return {"selected": check_mark()}
+    return {"selected": check_mark(), "radio_dot": radio_dot()}
 
 
 def word_pictures(language=ENGLISH):
@@ -165,5 +229,6 @@ def word_pictures(language=ENGLISH):
         "help_open": button("help", language, pressed=True),
         "about": button("about", language),
         "options_open": options_open(language),
+        "options_choices": options_choices(language),
         "about_open": about_open(language),
     }

@@ -121,6 +121,11 @@ def title(image, xy, words, anchor="ms", size=24):
              shadow=(1, 2, 1.0, 0.8))
 
 
+# Between the Help page's sections: room enough to tell them apart, and for
+# every section in every language above the footer.
+SECTION_GAP = 6
+
+
 def help_page(language=ENGLISH):
     image = page_ground()
     width, height = image.size
@@ -128,19 +133,20 @@ def help_page(language=ENGLISH):
     flow = Flow(image, 52)
     flow.heading(say("help.typing_heading", language))
     flow.paragraph(say("help.typing", language))
-    flow.gap()
+    flow.paragraph(say("help.marks", language))
+    flow.gap(SECTION_GAP)
     flow.heading(say("help.keys_heading", language))
     _keyboard_key(image, flow, language)
     first = keys_row(image, flow, spelled_keys(GAME_KEYS, language))
     keys_row(image, flow, spelled_keys(PROGRESS_KEY, language), centre=first + KEY_ROW_STEP)
-    flow.gap()
+    flow.gap(SECTION_GAP)
     flow.heading(say("help.scoring_heading", language))
     flow.paragraph(say("help.scoring", language))
     _special_word(image, flow, language)
-    flow.gap()
+    flow.gap(SECTION_GAP)
     flow.heading(say("help.pile_heading", language))
     flow.paragraph(say("help.pile", language))
-    flow.gap()
+    flow.gap(SECTION_GAP)
     flow.heading(say("help.best_heading", language))
     flow.paragraph(say("help.best", language))
     assert flow.y < height - 40, "help text runs into the footer"

@@ -22,33 +22,46 @@ BAND_RULE_Y = 44
 LEFT, RIGHT = 20, 460  # the content's edges
 INNER = (8, 471)  # first and last column inside the page's frame
 
-# Latest game: the game centres a value in each 92-pixel column, rows 80..99,
+# Latest game: the game centres a value in each 73-pixel column, rows 80..99,
 # under its label. The last column runs to the page's edge, so the values get
-# a short faint line under them rather than a box.
+# a short faint line under them rather than a box. The two speeds come first:
+# while typing a word, and over the whole game, waits for words included.
 LATEST_BASELINE = 61
-COLUMN_X = (20, 112, 204, 296, 388)
-COLUMN_W = 92
-COLUMN_LABELS = ("progress.speed", "progress.accuracy", "progress.typed", "progress.landed",
-                 "progress.time")
+COLUMN_X = (20, 93, 166, 239, 312, 385)
+COLUMN_W = 73
+COLUMN_LABELS = ("progress.typing", "progress.speed", "progress.accuracy", "progress.typed",
+                 "progress.landed", "progress.time")
+COLUMN_LABEL = 8
 COLUMN_ROOM = 4  # the least space between a column's label and the next one's
 FRAME_ROOM = 8  # and between the last one and the page's frame
 LABEL_BASELINE = 73
 VALUE_ROWS = (80, 99)
-VALUE_RULE_Y, VALUE_RULE_HALF = 103, 32
+VALUE_RULE_Y, VALUE_RULE_HALF = 103, 28
 
-# Speed chart: 30 bars from x 40, 12 wide with 2 between, up from row 279.
+# Speed chart: 30 bars from x 40, 12 wide with 2 between, up from row 279,
+# each with its accuracy band's mark under the floor, rows 283..291, and the
+# game's typing speed as a mark across its column.
 CHART_BASELINE = 118
-CHART = (40, 132, 459, 279)  # inclusive
+BANDS_BASELINE = 136  # the second legend row: what the colours and marks say
+CHART = (40, 144, 459, 279)  # inclusive
 CHART_FLOOR_Y = 280
+CHART_H = CHART_FLOOR_Y - CHART[1]
 BAR_W, BAR_GAP, BAR_H = 12, 2, 140
 CHART_GAMES = 30
 GAMES_PER_GRID = 5
-GRID_STEPS = 4  # horizontal lines at each quarter of the tallest bar
-SCALE_NUMBERS = ((132, 151), (262, 279))  # rows of the top number and of "0", x 0..38
+GRID_STEPS = 4  # horizontal lines at each quarter of the chart's height
+SCALE_NUMBERS = ((144, 163), (262, 279))  # rows of the top number and of "0", x 0..38
 SCALE_RIGHT = 38
+BAND_MARK_ROWS = (283, 291)
+BAND_MARK_W, BAND_MARK_H = 12, 9
+TYPING_MARK_W, TYPING_MARK_H = 14, 5
 # The bands' words are figures, but for the last.
 LEGEND = (("bar_95", "95%+"), ("bar_85", "85%+"), ("bar_70", "70%+"), ("bar_low", None))
 SWATCH, SWATCH_TO_WORDS, LEGEND_GAP = 9, 4, 10
+# Each band's mark, drawn in light ink so that it reads without its colour.
+BAND_MARKS = {"bar_95": "star", "bar_85": "circle", "bar_70": "triangle", "bar_low": "cross"}
+MARK_INK = style.TEXT
+TYPING_MARK = style.GOLD
 
 # Keys missed most: a tile at (x, 310) and its count from x + 28, rows 312..331.
 KEYS_BASELINE = 302
@@ -159,38 +172,60 @@ def _latest_game(image, language):
     for x, text_id in zip(COLUMN_X, COLUMN_LABELS):
         label = say(text_id, language)
         centre = x + COLUMN_W // 2
-        width = text.width(label, LABEL)
+        width = text.width(label, COLUMN_LABEL)
         assert width <= COLUMN_W - COLUMN_ROOM, label + " is too wide"
         assert centre + width / 2 <= INNER[1] - FRAME_ROOM, label + " runs into the frame"
-        text.put(image, (centre, LABEL_BASELINE), label, LABEL, style.MUTED, anchor="ms")
+        text.put(image, (centre, LABEL_BASELINE), label, COLUMN_LABEL, style.MUTED, anchor="ms")
         _rule(image, centre - VALUE_RULE_HALF, centre + VALUE_RULE_HALF, VALUE_RULE_Y)
 
 
-def _legend(image, baseline, chart_bars, language):
-    """The four bar colours with their accuracy bands, flush with the right edge;
-    returns where it starts."""
-    legend = [(name, words or say("progress.less", language)) for name, words in LEGEND]
-    widths = [SWATCH + SWATCH_TO_WORDS + int(text.width(words, LABEL, bold=False))
-              for _, words in legend]
-    start = RIGHT - sum(widths) - LEGEND_GAP * (len(widths) - 1)
+def _legend_items(image, baseline, items, right):
+    """(picture, words) pairs in a row ending at right; returns where it starts."""
+    widths = [picture.width + SWATCH_TO_WORDS + int(text.width(words, LABEL, bold=False))
+              for picture, words in items]
+    start = right - sum(widths) - LEGEND_GAP * (len(widths) - 1)
     x = start
-    for (name, words), width in zip(legend, widths):
-        swatch = chart_bars[name].resize((SWATCH, SWATCH), Image.Resampling.BOX)
-        image.alpha_composite(swatch, (x, baseline - SWATCH))
-        text.put(image, (x + SWATCH + SWATCH_TO_WORDS, baseline), words, LABEL, style.MUTED,
-                 bold=False, anchor="ls")
+    for (picture, words), width in zip(items, widths):
+        image.alpha_composite(picture, (x, baseline - picture.height))
+        text.put(image, (x + picture.width + SWATCH_TO_WORDS, baseline), words, LABEL,
+                 style.MUTED, bold=False, anchor="ls")
         x += width + LEGEND_GAP
+    return start
+
+
+def _band_swatch(chart_bars, name):
+    """A bar's colour with its band's mark on it, as the legend shows it."""
+    swatch = chart_bars[name].resize((BAND_MARK_W, BAND_MARK_W), Image.Resampling.BOX)
+    mark = band_mark(name)
+    swatch.alpha_composite(mark, (0, (BAND_MARK_W - BAND_MARK_H) // 2))
+    return swatch
+
+
+def _legend(image, chart_bars, language):
+    """What the chart's two speeds and its four colours and marks mean, in two
+    rows flush with the right edge; returns where the first row starts."""
+    bar_swatch = chart_bars["bar_85"].resize((SWATCH, SWATCH), Image.Resampling.BOX)
+    speeds = [(typing_mark(), say("progress.typing_mark", language)),
+              (bar_swatch, say("progress.game_bar", language))]
+    start = _legend_items(image, CHART_BASELINE, speeds, RIGHT)
+    bands = [(_band_swatch(chart_bars, name), words or say("progress.less", language))
+             for name, words in LEGEND]
+    bands_left = _legend_items(image, BANDS_BASELINE, bands, RIGHT)
+    title = say("progress.accuracy_legend", language)
+    title_right = bands_left - SWATCH_TO_WORDS
+    assert title_right - text.width(title, LABEL) >= CHART[0], title + " runs past the chart"
+    text.put(image, (title_right, BANDS_BASELINE), title, LABEL, style.MUTED, anchor="rs")
     return start
 
 
 def _chart(image, chart_bars, language):
     left, top, right, bottom = CHART
-    legend_left = _legend(image, CHART_BASELINE, chart_bars, language)
+    legend_left = _legend(image, chart_bars, language)
     _heading(image, CHART_BASELINE, say("progress.chart", language),
              right=legend_left - LEGEND_GAP)
     draw.paint(image, WELL_FILL, _box_mask(image.size, (left, top, right + 1, bottom + 1)))
     for step in range(1, GRID_STEPS + 1):
-        y = CHART_FLOOR_Y - BAR_H * step // GRID_STEPS
+        y = CHART_FLOOR_Y - CHART_H * step // GRID_STEPS
         _rule(image, left, right + 1, y, GRID)
     for game in range(GAMES_PER_GRID, CHART_GAMES, GAMES_PER_GRID):
         # In the gap before the bar, so no bar ever covers it.
@@ -234,6 +269,7 @@ def _free_areas():
     """(left, top, right, bottom) inclusive: where the game draws, so must be flat."""
     areas = [(x, VALUE_ROWS[0], x + COLUMN_W - 1, VALUE_ROWS[1]) for x in COLUMN_X]
     areas += [(0, rows[0], SCALE_RIGHT, rows[1]) for rows in SCALE_NUMBERS]
+    areas += [(CHART[0], BAND_MARK_ROWS[0], CHART[2], BAND_MARK_ROWS[1])]
     areas += [(x, SLOT_ROWS[0], x + SLOT_W, SLOT_ROWS[1]) for x in SLOT_X]
     areas += [(LEFT, y, CHART[2], y + style.TILE_H - 1) for y in WORD_ROWS]
     # The page's own frame is no part of them.
@@ -358,6 +394,53 @@ def bars():
     return {name: bar(colour) for name, colour in BANDS.items()}
 
 
+def _mark_points(shape):
+    """The outline of a band's mark in a 12 x 9 cell, or None for the round one."""
+    import math
+    cx, cy = BAND_MARK_W / 2, BAND_MARK_H / 2
+    if shape == "star":
+        points = []
+        for i in range(10):
+            r = 4.7 if i % 2 == 0 else 2.0
+            a = -math.pi / 2 + i * math.pi / 5
+            points.append((cx + r * math.cos(a), cy + 0.4 + r * math.sin(a)))
+        return points
+    if shape == "triangle":
+        return [(cx, 0.3), (cx + 4.6, BAND_MARK_H - 0.5), (cx - 4.6, BAND_MARK_H - 0.5)]
+    return None
+
+
+def band_mark(name):
+    """The light mark under a bar that tells its accuracy band without its colour:
+    a star, a ring, a triangle or a cross."""
+    size = (BAND_MARK_W, BAND_MARK_H)
+    image = draw.canvas(*size)
+    shape = BAND_MARKS[name]
+    cx, cy = BAND_MARK_W / 2, BAND_MARK_H / 2
+    if shape == "circle":
+        mask = draw.ring_mask(size, (int(cx) - 4, 0, int(cx) + 5, BAND_MARK_H), 4, 2)
+    elif shape == "cross":
+        a = draw.line_mask(size, [(cx - 3, cy - 3), (cx + 3, cy + 3)], 1.8)
+        b = draw.line_mask(size, [(cx - 3, cy + 3), (cx + 3, cy - 3)], 1.8)
+        mask = Image.fromarray(np.maximum(np.asarray(a), np.asarray(b)), "L")
+    else:
+        mask = draw.polygon_mask(size, _mark_points(shape))
+    image.alpha_composite(draw.shadow(mask, (0, 0), 0.8, style.INK, 0.9))
+    draw.paint(image, MARK_INK, mask)
+    return image
+
+
+def band_marks():
+    return {"progress_mark_" + name[len("bar_"):]: band_mark(name) for name in BANDS}
+
+
+def typing_mark():
+    """The typing speed's mark across a bar's column: a gold bar with a dark rim."""
+    image = draw.canvas(TYPING_MARK_W, TYPING_MARK_H, style.INK)
+    image.paste(tuple(TYPING_MARK) + (255,), (1, 1, TYPING_MARK_W - 1, TYPING_MARK_H - 1))
+    return image
+
+
 def best_line():
     image = draw.canvas(BEST_LINE_W, BEST_LINE_H)
     for x in range(0, BEST_LINE_W, DASH + DASH_GAP):
@@ -376,10 +459,30 @@ def best_label(language=ENGLISH):
     return image
 
 
+# A missed Space has no letter to show: its slot shows the key's name on a
+# key of the missed keys' red, a little wider than a tile.
+SPACE_KEY_W = 44
+SPACE_KEY_SIZE = 8
+
+
+def space_key(language=ENGLISH):
+    image = draw.canvas(SPACE_KEY_W, style.TILE_H)
+    box = (0, 0, SPACE_KEY_W, style.TILE_H)
+    draw.paint(image, style.BLOCKS["red"], draw.rounded_rect_mask(image.size, box, 4))
+    draw.paint(image, style.INK, draw.ring_mask(image.size, box, 4, 1))
+    words = say("progress.space_key", language)
+    assert text.width(words, SPACE_KEY_SIZE) <= SPACE_KEY_W - 4, words + " is too wide"
+    text.put(image, (SPACE_KEY_W / 2, style.TILE_BASELINE - 1), words, SPACE_KEY_SIZE,
+             style.TEXT, anchor="ms", outline=1)
+    return image
+
+
 def pictures():
     out = digits()
     out.update({"progress_" + name: image for name, image in bars().items()})
     out["progress_best_line"] = best_line()
+    out.update(band_marks())
+    out["progress_typing_mark"] = typing_mark()
     return out
 
 
@@ -387,4 +490,5 @@ def word_pictures(language=ENGLISH):
     chart_bars = bars()  # the page's legend and the empty page's bullets show them
     return {"progress": page(chart_bars, language),
             "progress_empty": empty_page(chart_bars, language),
-            "progress_best_label": best_label(language)}
+            "progress_best_label": best_label(language),
+            "progress_key_space": space_key(language)}

@@ -26,6 +26,9 @@ STATUS = {
     "playing": ("status.playing", 24, style.CHECK, "status.playing_note"),
     "paused": ("status.paused", 24, style.CYAN, "status.paused_note"),
     "endGame": ("status.over", 24, style.DANGER, "status.over_note"),
+    # A game ended by the screen holding the most words it can, far below the
+    # markers: the child is told why.
+    "endGame_full": ("status.over", 24, style.DANGER, "status.full_note"),
 }
 
 # Picture -> (title, its size, the lines below it, a quiet note).
@@ -34,6 +37,7 @@ OVERLAYS = {
     "get_ready": ("ready.title", 32, [], "ready.note"),
     "new_high_score": ("best.title", 28, ["best.line"], "best.note"),
     "end_game_instructions": ("saved.title", 26, ["saved.line"], "saved.note"),
+    "paused_away": ("away.title", 24, ["away.line"], "away.note"),
 }
 
 

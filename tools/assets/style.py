@@ -23,16 +23,17 @@ SKY_TOP = (112, 156, 214)
 SKY_BOTTOM = (184, 214, 240)
 CLOUD = (246, 249, 253)
 
-# Block colours of the falling words. White and yellow are toned down a little
-# so the white letters, held by their dark outline, still read on them.
+# Block colours of the falling words. The white letters must stand at least
+# 4.5:1 against every block, lit face included, for every viewer: so each
+# block is deep, and "white" and "yellow" are a slate and an ochre.
 BLOCKS = {
-    "red": (222, 78, 74),
-    "blue": (58, 124, 216),
-    "green": (66, 168, 86),
-    "yellow": (236, 186, 42),
-    "purple": (150, 92, 208),
-    "white": (206, 214, 228),
-    "orange": (240, 136, 48),
+    "red": (180, 48, 44),
+    "blue": (34, 92, 178),
+    "green": (32, 112, 52),
+    "yellow": (126, 98, 0),
+    "purple": (128, 72, 184),
+    "white": (92, 102, 118),
+    "orange": (160, 74, 6),
 }
 
 # Letter tiles: the game steps 23 pixels per character and draws tiles 25 high.

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "platform/PageInput.h"
+
 namespace {
 
 // The page's own script (web/page.js) does the asynchronous work; these are
@@ -41,6 +43,10 @@ EM_JS(void, vortlePreparePageFiles, (const char* listName, PageReady ready, void
 
 EM_JS(void, vortleKeepSavedFiles, (), { Module.vortlePage.keepSavedFiles(); });
 
+EM_JS(void, vortleRememberPageChoice, (const char* name, const char* value), {
+  Module.vortlePage.rememberChoice(UTF8ToString(name), UTF8ToString(value));
+});
+
 EM_JS(void, vortleTellPageWordLinkRefused, (const char* reason, const char* report), {
   Module.vortlePage.wordLinkRefused(UTF8ToString(reason), UTF8ToString(report));
 });
@@ -60,6 +66,19 @@ EM_JS(void, vortleTellPageChallengeOver,
 });
 
 EM_JS(void, vortleTellPageGameBegun, (), { Module.vortlePage.gameBegun(); });
+
+EM_JS(void, vortleTellPageBetweenGames, (bool between), { Module.vortlePage.betweenGames(!!between); });
+
+// What the page's touch buttons and text field gave since the last frame, as
+// entries for pushPageInput, in a string the caller frees; null for nothing.
+EM_JS(char*, vortleTakePageInput, (), {
+  var entries = Module.vortlePage.takeInput();
+  if (!entries) return 0;
+  var length = lengthBytesUTF8(entries) + 1;
+  var copy = _malloc(length);
+  stringToUTF8(entries, copy, length);
+  return copy;
+});
 
 std::optional<std::string> pageSetting(const char* name) {
   char* value = vortlePageSetting(name);
@@ -111,6 +130,10 @@ void keepSavedFiles() {
   vortleKeepSavedFiles();
 }
 
+void rememberPageChoice(const std::string& name, const std::string& value) {
+  vortleRememberPageChoice(name.c_str(), value.c_str());
+}
+
 void tellPageFirstFrame() {
   vortleTellPageFirstFrame();
 }
@@ -126,4 +149,15 @@ void tellPageChallengeOver(const ChallengeResult& result) {
 
 void tellPageGameBegun() {
   vortleTellPageGameBegun();
+}
+
+void tellPageBetweenGames(bool between) {
+  vortleTellPageBetweenGames(between);
+}
+
+void takePageInput() {
+  char* entries = vortleTakePageInput();
+  if (entries == nullptr) return;
+  pushPageInput(entries);
+  std::free(entries);
 }

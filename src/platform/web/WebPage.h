@@ -46,6 +46,9 @@ void showPageWordLinkReport(const std::string& report);
 // Writes what the game saved into the browser's storage now, rather than
 // when the page closes.
 void keepSavedFiles();
+// A choice made in the game's Options ("pace" or "language", and its value),
+// remembered in the page's storage with the bar's own.
+void rememberPageChoice(const std::string& name, const std::string& value);
 
 // Tells the page that the first frame is on the screen.
 void tellPageFirstFrame();
@@ -65,3 +68,12 @@ struct ChallengeResult {
 // that a new game has begun, which takes the line away.
 void tellPageChallengeOver(const ChallengeResult& result);
 void tellPageGameBegun();
+
+// Tells the page whether the player is between games (the start screen, a
+// game over) or in one, as it changes: a new build of the page is switched
+// to only between games.
+void tellPageBetweenGames(bool between);
+
+// Hands what the page's touch buttons and its on-screen keyboard's text field
+// gave since the last frame to the game, as SDL's events.
+void takePageInput();
