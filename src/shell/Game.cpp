@@ -102,7 +102,9 @@ int Game::startUp() {
   showKeyboard(keyboardGuide.shown);
   challengeStrip.emplace(challenge.seed.value_or(std::string()), paceBadge->texture != 0,
                          textureTable);
-  choices.emplace(*input, gameState, paceIndex(pace.kind), static_cast<std::size_t>(language));
+  choices.emplace(*input, gameState,
+                  lessons.enabled ? ChoicePanel::kLessonsChoice : paceIndex(pace.kind),
+                  static_cast<std::size_t>(language));
 
   spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);

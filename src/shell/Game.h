@@ -201,6 +201,7 @@ class Game {
   std::optional<LessonStrip> lessonStrip;  // the progress page's foot
   WordQueue practice;                   // Practise my misses: its words, then the list's
   bool lessonsCanSave = true;           // false when lessons.txt is no file to write over
+  std::optional<bool> nextGameLessons;  // lessons chosen, or left, in Options during this game
   bool practiceStarting = false;        // the new game is a practice: its words stay
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones

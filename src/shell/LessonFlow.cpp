@@ -66,7 +66,9 @@ void Game::prepareLessons() {
 }
 
 void Game::showLessonStage() {
-  lessonStrip->learned = lessons.learned();
+  // A player who never took a lesson sees only P's hint.
+  const bool taught = lessons.enabled || !lessons.stage().keys.empty();
+  lessonStrip->learned = taught ? lessons.learned() : std::vector<std::string>();
   lessonStrip->focus = lessons.focus();
   lessonStrip->next = lessons.upcoming();
 }

@@ -11,9 +11,14 @@ void Game::startCountedGame() {
   finishCountedGame();
   if (nextGamePace) switchPace(*nextGamePace);
   nextGamePace.reset();
+  if (nextGameLessons) lessons.enabled = *nextGameLessons;
+  nextGameLessons.reset();
   playStats.start();
   challenge.startGame();
   if (!practiceStarting) practice.clear();
+  // A lesson left unfinished ends with its game; another starts if lessons go on.
+  lessons.inLesson = false;
+  lessonCard->open = false;
   if (lessons.enabled && !practice.active()) startLesson();
 }
 

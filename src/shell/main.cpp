@@ -352,7 +352,8 @@ int main(int argc, char** argv) {
   // Asked of SDL once the window is open: its layout comes with the video.
   game.keyboardGuide.layout = line.keyboard.value_or(systemKeyboardLayout());
   game.keyboardGuide.shown = settings.keyboardShown.value_or(false);
-  game.lessons.enabled = line.learn;
+  // --learn, or lessons chosen in Options unless --pace asks for a pace.
+  game.lessons.enabled = line.learn || (!line.paceNamed && settings.lessons.value_or(false));
   if (line.learnTargetWpm) game.lessons.secondsPerKey = secondsPerKeyAt(*line.learnTargetWpm);
   int status = game.startUp();
   if (status == 0) status = game.run();

@@ -109,11 +109,18 @@ lessons_on() {
   wait_until 10 "the keyboard shown" window_is 800x780
   ! grep -q lessons "$dir/stderr" || fail "the restart said: $(cat "$dir/stderr")"
   hold_key Right
-  local seen="" deadline=$(($(date +%s) + 60))
+  # Its words hold the new letter: typed as they come, it is soon lit.
+  local seen="" letter deadline=$(($(date +%s) + 90))
   until [[ $seen == *"$new"* ]]; do
     [ "$(date +%s)" -lt "$deadline" ] || fail "no $new lit after the restart: $seen"
-    seen+=$(lit_letter "$@")
-    sleep 0.2
+    letter=$(lit_letter "$@")
+    if [ -n "$letter" ]; then
+      xdotool key "${letter,,}"
+      seen+=$letter
+      sleep 0.06
+    else
+      sleep 0.1
+    fi
   done
   quit_game
 }

@@ -12,6 +12,7 @@
 #include "base/Utf8.h"
 #include "data/HistoryFile.h"
 #include "data/LessonFile.h"
+#include "shell/PlayerSettings.h"
 
 namespace {
 
@@ -157,6 +158,35 @@ TEST_F(LessonGameTest, POnTheProgressPagePlaysTheWordsThatGotAway) {
             (std::vector<std::string>{"HORSE", "PARIS", "HORSE"}));
   // Then words rich in R, the key missed most.
   EXPECT_NE(spawned[3].find('R'), std::string::npos) << spawned[3];
+}
+
+}  // namespace
+
+namespace {
+
+// Lessons chosen in Options beside the pace: from the next game, and at the next start.
+TEST_F(LessonGameTest, LessonsChosenInOptionsStartWithTheNextGameAndAreKept) {
+  {
+    GameHarness h;
+    ASSERT_EQ(h.startUp(), 0);
+    EXPECT_FALSE(h.game.lessons.enabled);
+    h.game.choices->pace = ChoicePanel::kLessonsChoice;
+    h.game.choices->paceChanged = true;
+    h.game.takeChoices();
+    h.tapHeld(kScancodeRight);
+    EXPECT_TRUE(h.game.lessons.enabled);
+    EXPECT_TRUE(h.game.lessons.inLesson);
+    EXPECT_TRUE(loadPlayerSettings(h.game.settingsPath).lessons.value_or(false));
+    // A pace chosen again ends them from the next game.
+    h.game.choices->pace = 1;
+    h.game.choices->paceChanged = true;
+    h.game.takeChoices();
+    h.tapHeld(kScancodeRight);
+    EXPECT_FALSE(h.game.lessons.enabled);
+    EXPECT_FALSE(h.game.lessons.inLesson);
+    EXPECT_EQ(h.game.pace.kind, PaceKind::normal);
+    EXPECT_FALSE(loadPlayerSettings(h.game.settingsPath).lessons.value_or(false));
+  }
 }
 
 }  // namespace

@@ -294,6 +294,7 @@ TEXT = {
     "choice.normal": {"en": "Normal", "fr": "Normal", "de": "Normal", "es": "Normal"},
     "choice.rising": {"en": "Rising", "fr": "Croissant", "de": "Steigend", "es": "Creciente"},
     "choice.adaptive": {"en": "Adaptive", "fr": "Adapté", "de": "Angepasst", "es": "Adaptado"},
+    "choice.lessons": {"en": "Lessons", "fr": "Leçons", "de": "Lernen", "es": "Clases"},
     "progress.space_key": {"en": "SPACE", "fr": "ESPACE", "de": "LEER", "es": "ESPACIO"},
     "progress.typing_mark": {"en": "typing speed", "fr": "en tapant", "de": "beim Tippen",
                              "es": "al escribir"},
