@@ -163,6 +163,12 @@ TEXT = {
         "es": "Supera el récord, escribe hasta tres iniciales y pulsa {return} para "
               "guardarlas.",
     },
+    "help.lessons": {
+        "en": "Lessons: in Options. Misses: P on Tab's page.",
+        "fr": "Leçons : Options. Tes erreurs : P sur TAB.",
+        "de": "Lektionen: Optionen. Fehler üben: P auf TAB.",
+        "es": "Clases: Opciones. Tus fallos: P en TAB.",
+    },
     "help.footer": {
         "en": "Options: pick a word category or switch the music off.   Click Help to close.",
         "fr": "Options : tes mots et la musique.   Clique sur Aide pour fermer.",
