@@ -91,6 +91,7 @@ struct BrowserGame {
   PaceKind pace = PaceKind::normal;
   std::optional<std::string> seed;  // the address's challenge
   LayoutName keyboard = LayoutName::us;  // the keyboard F2 shows
+  bool learn = false;                    // ?learn=1: lessons
   bool challengeOverShown = false;  // the page shows this game's result line
   std::optional<bool> betweenGamesShown;  // as the page was last told
   bool frameShown = false;
@@ -186,6 +187,7 @@ void startInBrowser(void* context) {
   page.game->language = languageOfLocale(pageLanguage());
   page.game->challenge.seed = page.seed;
   page.game->keyboardGuide.layout = page.keyboard;
+  page.game->lessons.enabled = page.learn;
   readPicturesWhenFirstDrawn(true);
   if (const int status = page.game->startUp()) {
     endInBrowser(page, status);
@@ -259,6 +261,7 @@ int playInBrowser() {
   auto* page = new BrowserGame;
   page->pace = *pace;
   page->keyboard = *keyboard;
+  page->learn = pageLearn().value_or("0") == "1";
   page->seed = seed;
   page->listName = link ? kLinkedWordListName : asked.value_or(kDefaultWordListName);
   preparePageFiles(link ? "" : page->listName, startInBrowser, page);
