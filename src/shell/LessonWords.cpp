@@ -66,10 +66,13 @@ void drawFrom(const std::vector<std::string>& pool, std::size_t count, std::mt19
   }
 }
 
-// The learned letter the words hold fewest of (the earlier in teaching order of two alike).
+// The learned letter the words hold fewest of, with the presses kept for it
+// (the earlier in teaching order of two alike).
 std::string scarcestLetter(const std::vector<std::string>& words,
-                           const std::vector<std::string>& learned) {
+                           const std::vector<std::string>& learned,
+                           const std::vector<std::size_t>& kept) {
   std::vector<std::size_t> counts(learned.size(), 0);
+  for (std::size_t at = 0; at < counts.size() && at < kept.size(); ++at) counts[at] = kept[at];
   for (const std::string& word : words) {
     for (const std::string& letter : capitalsOf(word)) {
       const auto found = std::find(learned.begin(), learned.end(), letter);
@@ -149,7 +152,8 @@ std::string madeUpWord(const LetterPairs& pairs, const std::vector<std::string>&
 
 LessonWordChoice chooseLessonWords(const std::vector<std::string>& listWords,
                                    const std::vector<std::string>& learned,
-                                   const std::string& focus, std::mt19937& random) {
+                                   const std::string& focus, std::mt19937& random,
+                                   const std::vector<std::size_t>& kept) {
   LessonWordChoice choice;
   if (learned.empty()) return choice;
   const LetterPairs pairs = countLetterPairs(listWords);
@@ -176,11 +180,27 @@ LessonWordChoice chooseLessonWords(const std::vector<std::string>& listWords,
   const std::vector<std::string> holding = focusWords();
   const auto focusCount =
       static_cast<std::size_t>(std::ceil(kLessonFocusShare * static_cast<double>(kLessonWords)));
-  drawFrom(holding, focusCount, random, choice.words);
+  // Each word for the focus key holds, where one can, the key the lesson has
+  // least of so far as well.
+  for (std::size_t picked = 0; picked < focusCount && !holding.empty(); ++picked) {
+    const std::string scarce = scarcestLetter(choice.words, learned, kept);
+    std::vector<std::string> both;
+    std::vector<std::string> bothUnused;
+    for (const std::string& word : holding) {
+      if (!wordHolds(word, scarce)) continue;
+      both.push_back(word);
+      if (std::find(choice.words.begin(), choice.words.end(), word) == choice.words.end()) {
+        bothUnused.push_back(word);
+      }
+    }
+    const std::vector<std::string>& from =
+        !bothUnused.empty() ? bothUnused : (!both.empty() ? both : holding);
+    choice.words.push_back(from[below(random, from.size())]);
+  }
   // The rest go to the keys the lesson has least of so far, so that every
   // learned key gets its presses.
   while (choice.words.size() < kLessonWords) {
-    const std::string scarce = scarcestLetter(choice.words, learned);
+    const std::string scarce = scarcestLetter(choice.words, learned, kept);
     std::vector<std::string> unused;
     std::vector<std::string> used;
     for (const std::string& word : candidates) {

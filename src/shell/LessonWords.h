@@ -48,10 +48,13 @@ struct LessonWordChoice {
 };
 
 // The lesson's kLessonWords words from the list's words (every category),
-// the learned letters and the focus key.
+// the learned letters and the focus key. `kept` holds, for each learned
+// letter, the presses it already has toward the rule's least (none: all 0),
+// so that the words not given to the focus key go to the keys with fewest.
 LessonWordChoice chooseLessonWords(const std::vector<std::string>& listWords,
                                    const std::vector<std::string>& learned,
-                                   const std::string& focus, std::mt19937& random);
+                                   const std::string& focus, std::mt19937& random,
+                                   const std::vector<std::size_t>& kept = {});
 
 // True when the word holds the letter (or its small form).
 bool wordHolds(const std::string& word, const std::string& letter);

@@ -1,6 +1,8 @@
 // The lesson mode's state from one lesson to the next.
 #include "shell/Lessons.h"
 
+#include <algorithm>
+
 #include "shell/LessonWords.h"
 
 namespace {
@@ -55,7 +57,12 @@ const LessonLayoutStage& Lessons::stage() const {
 
 void Lessons::startLesson(const std::vector<std::string>& listWords) {
   stage();  // the layout has a stage from here on
-  const LessonWordChoice choice = chooseLessonWords(listWords, learned(), focus(), random);
+  // Presses kept toward the rule's least: the keys short of them get the words.
+  std::vector<std::size_t> kept;
+  for (const KeyStanding& key : stageStandings(stage(), order, secondsPerKey)) {
+    kept.push_back(std::min(key.presses, kLessonMinPresses));
+  }
+  const LessonWordChoice choice = chooseLessonWords(listWords, learned(), focus(), random, kept);
   words.clear();
   words.words = choice.words;
   recorder.startLesson();

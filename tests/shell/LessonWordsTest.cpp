@@ -116,6 +116,27 @@ TEST(LessonWords, MadeUpWordsFollowTheListsLetterPairs) {
   EXPECT_EQ(lengths, (std::set<std::size_t>{2, 3, 4, 5, 6}));
 }
 
+// The words not given to the focus key go to the keys with fewest presses kept.
+TEST(LessonWords, KeysShortOfPressesGetTheOtherWords) {
+  const std::vector<std::string> words = shippedListWords("words.txt");
+  const LessonKeyOrder order = *lessonKeyOrder("us");
+  const std::vector<std::string> learned(order.letters.begin(),
+                                         order.letters.begin() + order.firstStage);
+  std::vector<std::size_t> kept(learned.size(), kLessonMinPresses);
+  kept[4] = 0;  // J
+  std::mt19937 random(9);
+  const LessonWordChoice choice = chooseLessonWords(words, learned, "A", random, kept);
+  std::size_t js = 0;
+  for (const std::string& word : choice.words) js += std::count(word.begin(), word.end(), 'J');
+  EXPECT_GE(js, 8u);
+  std::mt19937 same(9);
+  std::size_t without = 0;
+  for (const std::string& word : chooseLessonWords(words, learned, "A", same).words) {
+    without += std::count(word.begin(), word.end(), 'J');
+  }
+  EXPECT_GT(js, without);
+}
+
 TEST(LessonWords, OneSeedAlwaysGivesTheSameLesson) {
   const std::vector<std::string> words = shippedListWords("words-fr.txt");
   const LessonKeyOrder order = *lessonKeyOrder("fr");

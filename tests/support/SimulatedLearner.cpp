@@ -90,8 +90,12 @@ LearnerRun runLearner(const LearnerModel& model, const std::string& layout,
   double clock = 0.0;
   while (run.lessons < maxLessons && stage.learned < order.letters.size()) {
     const std::vector<std::string> learned = learnedLetters(stage, order);
+    std::vector<std::size_t> kept;
+    for (const KeyStanding& key : stageStandings(stage, order, target)) {
+      kept.push_back(std::min(key.presses, kLessonMinPresses));
+    }
     const LessonWordChoice choice =
-        chooseLessonWords(listWords, learned, focusKey(stage, order, target), wordRandom);
+        chooseLessonWords(listWords, learned, focusKey(stage, order, target), wordRandom, kept);
     const std::size_t before = stage.learned;
     learner.typeLesson(choice.words, stage, clock);
     ++run.lessons;
