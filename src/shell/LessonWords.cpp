@@ -133,8 +133,9 @@ std::vector<std::string> wordsOfLetters(const std::vector<std::string>& words,
 std::string madeUpWord(const LetterPairs& pairs, const std::vector<std::string>& learned,
                        const std::string& mustHold, std::mt19937& random) {
   if (learned.empty()) return std::string();
-  const std::size_t length =
-      kMadeUpMinLetters + below(random, kMadeUpMaxLetters - kMadeUpMinLetters + 1);
+  // The longer of two draws: a lesson of short words gives its keys too few presses.
+  const std::size_t span = kMadeUpMaxLetters - kMadeUpMinLetters + 1;
+  const std::size_t length = kMadeUpMinLetters + std::max(below(random, span), below(random, span));
   // The focus letter goes at a chosen place and the chain grows from the start
   // through it, so that the pairs around it are pairs of the language too.
   const std::size_t focusAt = mustHold.empty() ? length : below(random, length);
@@ -184,17 +185,16 @@ LessonWordChoice chooseLessonWords(const std::vector<std::string>& listWords,
   // least of so far as well.
   for (std::size_t picked = 0; picked < focusCount && !holding.empty(); ++picked) {
     const std::string scarce = scarcestLetter(choice.words, learned, kept);
-    std::vector<std::string> both;
     std::vector<std::string> bothUnused;
+    std::vector<std::string> unused;
     for (const std::string& word : holding) {
-      if (!wordHolds(word, scarce)) continue;
-      both.push_back(word);
-      if (std::find(choice.words.begin(), choice.words.end(), word) == choice.words.end()) {
-        bothUnused.push_back(word);
-      }
+      if (std::find(choice.words.begin(), choice.words.end(), word) != choice.words.end()) continue;
+      unused.push_back(word);
+      if (wordHolds(word, scarce)) bothUnused.push_back(word);
     }
+    // A word not drawn yet before one drawn again.
     const std::vector<std::string>& from =
-        !bothUnused.empty() ? bothUnused : (!both.empty() ? both : holding);
+        !bothUnused.empty() ? bothUnused : (!unused.empty() ? unused : holding);
     choice.words.push_back(from[below(random, from.size())]);
   }
   // The rest go to the keys the lesson has least of so far, so that every

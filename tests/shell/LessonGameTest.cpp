@@ -190,3 +190,29 @@ TEST_F(LessonGameTest, LessonsChosenInOptionsStartWithTheNextGameAndAreKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two copies of the game taught on two layouts: a lesson's end writes its own
+// layout's stage and keeps the other's, read again under the lock.
+TEST_F(LessonGameTest, ALessonsEndKeepsAnotherLayoutsStageWrittenMeanwhile) {
+  GameHarness h;
+  startLessons(h);
+  h.tapHeld(kScancodeRight);
+  {
+    std::ofstream other("lessons.txt", std::ios::binary);
+    other << "vortle lessons 1\nstage fr 12\nkey fr Q 250r\nend\n";
+  }
+  h.game.gameOver = true;  // the pile won: the lesson ends all the same
+  h.game.finishLessonWhenDone();
+  EXPECT_TRUE(h.game.lessonCard->open);
+  std::string problem;
+  const std::optional<LessonStore> kept = readLessonFile(fileText("lessons.txt"), problem);
+  ASSERT_TRUE(kept) << problem;
+  ASSERT_NE(kept->find("fr"), nullptr);
+  EXPECT_EQ(kept->find("fr")->learned, 12u);
+  ASSERT_NE(kept->find("us"), nullptr);
+  EXPECT_EQ(kept->find("us")->learned, 7u);
+}
+
+}  // namespace
