@@ -236,6 +236,7 @@ void Game::drawScene() {
   choices->draw();
   // Over everything in the play area, the overlays included.
   progressPage->draw();
-  if (progressPage->open) lessonStrip->draw();
+  // With games to practise; the page for no history yet stays as it is.
+  if (progressPage->open && progressPage->view.hasGames) lessonStrip->draw();
   drawKeyboard();
 }
