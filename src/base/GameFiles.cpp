@@ -198,6 +198,9 @@ constexpr std::array<GameFile, kGameFileCount> kGameFiles{{
     {"images/progress_key_space.tga", FileKind::optionalPicture, 44, 25},
     {"images/options_choices.tga", FileKind::optionalPicture, 480, 140},
     {"images/radio_dot.tga", FileKind::optionalPicture, 20, 15},
+    {"images/lesson_card.tga", FileKind::optionalPicture, 480, 480},
+    {"images/lesson_new_letter.tga", FileKind::optionalPicture, 110, 16},
+    {"images/lesson_progress_strip.tga", FileKind::optionalPicture, 460, 44},
 }};
 
 namespace {

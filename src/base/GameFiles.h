@@ -240,9 +240,16 @@ enum class GameFileId : std::size_t {
   // round box (the categories' too).
   optionsChoices,
   radioDot,
+  // The lesson's card and its "New letter:" label. A picture folder made
+  // before lessons lacks them, and a lesson ends without its card.
+  lessonCard,
+  lessonNewLetter,
+  // The progress page's foot: P for Practise my misses, and the lessons' stage.
+  lessonProgressStrip,
 };
 
-constexpr std::size_t kGameFileCount = static_cast<std::size_t>(GameFileId::radioDot) + 1;
+constexpr std::size_t kGameFileCount =
+    static_cast<std::size_t>(GameFileId::lessonProgressStrip) + 1;
 
 extern const std::array<GameFile, kGameFileCount> kGameFiles;
 

@@ -23,9 +23,15 @@ void Game::takeChoices() {
   if (!choices->paceChanged && !choices->languageChanged) return;
   // Only what the player chose is remembered: a row left alone keeps
   // whatever the file said, or nothing.
-  if (choices->paceChanged) {
+  if (choices->paceChanged && choices->pace == ChoicePanel::kLessonsChoice) {
+    // Lessons from the next game; the pace they leave kept for when they end.
+    settings.lessons = true;
+    nextGameLessons = true;
+  } else if (choices->paceChanged) {
     const PaceKind chosen = kPaceOrder[choices->pace];
     settings.pace = chosen;
+    settings.lessons = false;
+    nextGameLessons = false;
     // The game in play keeps its pace: a game's goals are its pace's.
     nextGamePace = chosen;
     if (chosen == pace.kind) nextGamePace.reset();

@@ -17,10 +17,14 @@ constexpr const char* kPace = "--pace";
 constexpr const char* kLang = "--lang";
 constexpr const char* kSeed = "--seed";
 constexpr const char* kKeyboard = "--keyboard";
+constexpr const char* kLearnTarget = "--learn-target";
+// The speeds a lesson's target may ask for, in words a minute.
+constexpr int kLeastLearnTarget = 1;
+constexpr int kMostLearnTarget = 200;
 constexpr const char* kUsage =
     "usage: vortle [--scale N|auto | --fullscreen | --words FILE | "
     "--pace gentle|normal|rising|adaptive | --seed TEXT | --lang en|fr|de|es | "
-    "--keyboard us|uk|fr|de|es | --help | --version | "
+    "--keyboard us|uk|fr|de|es | --learn | --learn-target WPM | --help | --version | "
     "--check-words [FILE] | --progress [FILE]]";
 
 // The value of --scale: a whole factor of 1 to 4, or auto. False for anything else.
@@ -42,6 +46,19 @@ std::string valueOf(const std::vector<std::string>& args, std::size_t& i, bool v
                     const std::string& inlineValue) {
   if (valueInline) return inlineValue;
   return i + 1 < args.size() ? args[++i] : std::string();
+}
+
+// A whole number of words a minute within the targets a lesson takes.
+bool readLearnTarget(const std::string& value, double& wpm) {
+  if (value.empty() || value.size() > 3) return false;
+  int number = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + (c - '0');
+  }
+  if (number < kLeastLearnTarget || number > kMostLearnTarget) return false;
+  wpm = number;
+  return true;
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) {
@@ -91,6 +108,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   bool languageChosen = false;
   bool seedChosen = false;
   bool keyboardChosen = false;
+  bool targetChosen = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     bool valueInline = false;  // the option's value came as --name=VALUE
@@ -199,6 +217,26 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         line.refusal = "--keyboard takes us, uk, fr, de or es, not '" + value + "'";
         break;
       }
+    } else if (arg == "--learn") {
+      if (line.learn) {
+        line.refusal = "--learn is given twice";
+        break;
+      }
+      line.learn = true;
+    } else if (isOption(arg, kLearnTarget, valueInline, value)) {
+      if (targetChosen) {
+        line.refusal = "--learn-target is given twice";
+        break;
+      }
+      targetChosen = true;
+      value = valueOf(args, i, valueInline, value);
+      double wpm = 0.0;
+      if (!readLearnTarget(value, wpm)) {
+        line.refusal =
+            "--learn-target takes a speed of 1 to 200 words a minute, not '" + value + "'";
+        break;
+      }
+      line.learnTargetWpm = wpm;
     } else if (arg == "--fullscreen") {
       if (line.window.fullscreen) {
         line.refusal = "--fullscreen is given twice";
@@ -268,6 +306,13 @@ std::string helpText() {
          "  --keyboard LAYOUT     the keyboard F2 shows under the play area: us, uk,\n"
          "                        fr (AZERTY), de (QWERTZ) or es (without it, the\n"
          "                        system's own layout)\n"
+         "  --learn               lessons: the game teaches touch typing a few keys at a\n"
+         "                        time, from the keys under the resting fingers of the\n"
+         "                        keyboard's layout, one new letter when every key so\n"
+         "                        far is fast and accurate; a card after each lesson\n"
+         "                        of 20 words, Right for the next (kept in lessons.txt)\n"
+         "  --learn-target WPM    the speed each key of a lesson must reach for a new\n"
+         "                        letter: 1 to 200 words a minute (15 without it)\n"
          "  --check-words [FILE]  check a word list (words.txt when no FILE is given)\n"
          "                        and report, by line, whatever would surprise a player;\n"
          "                        exit status 0 when it plays as intended, 1 otherwise\n"
@@ -284,7 +329,8 @@ std::string helpText() {
          "to press lit and each key in the colour of the finger that presses it. A game\n"
          "in play pauses when its window loses the keyboard; Left resumes it. The pace\n"
          "and language chosen in Options are kept in settings.txt, beside high.txt, for\n"
-         "the next start.\n";
+         "the next start. On the progress page, P starts a game of the words that got\n"
+         "away.\n";
 }
 
 std::string usageLine(const CommandLine& refused) {

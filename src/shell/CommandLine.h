@@ -43,6 +43,10 @@ struct CommandLine {
   std::optional<LayoutName> keyboard;
   // The window to play in: 800 x 600 unless --scale or --fullscreen says otherwise.
   WindowMode window;
+  // --learn: lessons, a few keys at a time.
+  bool learn = false;
+  // --learn-target: the speed a lesson asks of every key; 15 WPM without it.
+  std::optional<double> learnTargetWpm;
   // Why the arguments were refused, for the usage line.
   std::string refusal;
 };

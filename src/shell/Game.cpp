@@ -97,11 +97,14 @@ int Game::startUp() {
   progressPage.emplace(textureTable);
   paceBadge.emplace(paceBadgePicture(pace.kind));
   keyboard.emplace(keyboardGuide.layout, textureTable);
+  prepareLessons();
   // Chosen before start-up (a saved choice, a lesson): the window grows now.
   showKeyboard(keyboardGuide.shown);
   challengeStrip.emplace(challenge.seed.value_or(std::string()), paceBadge->texture != 0,
                          textureTable);
-  choices.emplace(*input, gameState, paceIndex(pace.kind), static_cast<std::size_t>(language));
+  choices.emplace(*input, gameState,
+                  lessons.enabled ? ChoicePanel::kLessonsChoice : paceIndex(pace.kind),
+                  static_cast<std::size_t>(language));
 
   spawnTimer.start(host.ticks());
   fallingWords.reserve(kMaxWords);
@@ -187,6 +190,7 @@ void Game::updateGame() {
   updateFallingWords();
   checkGameOver();
   markTypedLetters();
+  finishLessonWhenDone();
 }
 
 TextureId Game::statusImage() const {
@@ -211,6 +215,8 @@ void Game::drawScene() {
   if (!wordsHidden) {
     for (TextBlock& word : fallingWords) word.draw();
   }
+  // The lesson's card covers the play area; a new record's overlay comes over it.
+  if (!wordsHidden) lessonCard->draw();
   if (showGetReady) {
     drawTexturedRect(getReadyImage, kOverlayX, kOverlayY, overlayWidth, overlayHeight);
   }
@@ -230,5 +236,7 @@ void Game::drawScene() {
   choices->draw();
   // Over everything in the play area, the overlays included.
   progressPage->draw();
+  // With games to practise; the page for no history yet stays as it is.
+  if (progressPage->open && progressPage->view.hasGames) lessonStrip->draw();
   drawKeyboard();
 }

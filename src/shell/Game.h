@@ -20,6 +20,7 @@
 #include "shell/BestScoreSave.h"
 #include "shell/Challenge.h"
 #include "shell/KeyboardGuide.h"
+#include "shell/Lessons.h"
 #include "shell/Pace.h"
 #include "shell/PlayStats.h"
 #include "shell/PlayerSettings.h"
@@ -29,6 +30,8 @@
 #include "shell/SpawnTimer.h"
 #include "ui/ChallengeStrip.h"
 #include "ui/ChoicePanel.h"
+#include "ui/LessonCard.h"
+#include "ui/LessonStrip.h"
 #include "ui/MenuPanel.h"
 #include "ui/OnScreenKeyboard.h"
 #include "ui/PaceBadge.h"
@@ -85,6 +88,8 @@ class Game {
   // One word into the play area: at x, the pool's pick-th, unless a
   // challenge's sequence gives its own.
   void spawnWord(const WordPool& pool, std::int32_t x, std::size_t pick);
+  // A word of a lesson or a practice, at x.
+  void spawnText(std::int32_t x, const std::string& text);
   void updateFallingWords();
   // A pace or language chosen in Options: remembered in settings.txt; the
   // pace plays from the next game, the language from the next start.
@@ -118,6 +123,25 @@ class Game {
   // picture folder without the keyboard's pictures never shows it.
   void showKeyboard(bool shown);
   void drawKeyboard();
+
+  // --- lessons ---
+  // At start-up: what lessons.txt keeps, and the layout taught.
+  void prepareLessons();
+  // A lesson's words, at a counted game's start; the keyboard shown.
+  void startLesson();
+  // Its end once its words are done (or the pile won): the card, the next
+  // letter, lessons.txt written, and the game over as any game's.
+  void finishLessonWhenDone();
+  void saveLessons();
+  // The progress page's foot, as the page opens.
+  void showLessonStage();
+  // The letter the word being typed needs after `typed`: of the falling
+  // words that start with it, the oldest; empty when none does.
+  std::string expectedLetter(const std::string& typed) const;
+  // P on the progress page: a game of the words that got away.
+  void startPractice();
+  // The next word of a lesson or a practice, or empty to draw from the list.
+  std::optional<std::string> queuedWord();
 
   // --- game flow ---
   void startNewGame();
@@ -172,6 +196,13 @@ class Game {
   std::string settingsPath = kSettingsFileName;
   std::optional<PaceKind> nextGamePace;  // chosen in Options during this game
   std::int32_t choicesTaken = 0;         // choices made in Options this run
+  Lessons lessons;                      // --learn: the stage, the lesson in play
+  std::optional<LessonCard> lessonCard;  // shown when a lesson ends
+  std::optional<LessonStrip> lessonStrip;  // the progress page's foot
+  WordQueue practice;                   // Practise my misses: its words, then the list's
+  bool lessonsCanSave = true;           // false when lessons.txt is no file to write over
+  std::optional<bool> nextGameLessons;  // lessons chosen, or left, in Options during this game
+  bool practiceStarting = false;        // the new game is a practice: its words stay
 
   SpawnTimer spawnTimer;       // counted seconds of play, not wall-clock ones
   Pace pace;                   // how fast words fall and how often they come

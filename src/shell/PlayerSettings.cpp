@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* kShown = "shown";
+constexpr const char* kLessonsPace = "learn";
 constexpr const char* kHidden = "hidden";
 
 std::optional<bool> keyboardShownNamed(const std::string& value) {
@@ -28,6 +29,7 @@ PlayerSettings loadPlayerSettings(const std::string& path) {
   if (read.outcome != RegularFileRead::Outcome::read) return settings;
   const SettingsValues values = readSettings(read.bytes);
   settings.pace = paceNamed(values.pace);
+  if (values.pace == kLessonsPace) settings.lessons = true;
   settings.language = languageNamed(values.language);
   settings.keyboardShown = keyboardShownNamed(values.keyboard);
   return settings;
@@ -36,6 +38,7 @@ PlayerSettings loadPlayerSettings(const std::string& path) {
 bool savePlayerSettings(const std::string& path, const PlayerSettings& settings) {
   SettingsValues values;
   if (settings.pace) values.pace = paceName(*settings.pace);
+  if (settings.lessons.value_or(false)) values.pace = kLessonsPace;
   if (settings.language) values.language = languageCode(*settings.language);
   if (settings.keyboardShown) values.keyboard = *settings.keyboardShown ? kShown : kHidden;
   if (writeHighScoreFile(path, settingsText(values))) return true;

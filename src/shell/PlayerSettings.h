@@ -14,6 +14,9 @@ struct PlayerSettings {
   std::optional<PaceKind> pace;
   std::optional<Language> language;
   std::optional<bool> keyboardShown;
+  // Lessons chosen in Options, kept as the pace "learn"; the pace before
+  // them is then not kept.
+  std::optional<bool> lessons;
 };
 
 // What the file at path holds, as far as it can be trusted.

@@ -11,8 +11,15 @@ void Game::startCountedGame() {
   finishCountedGame();
   if (nextGamePace) switchPace(*nextGamePace);
   nextGamePace.reset();
+  if (nextGameLessons) lessons.enabled = *nextGameLessons;
+  nextGameLessons.reset();
   playStats.start();
   challenge.startGame();
+  if (!practiceStarting) practice.clear();
+  // A lesson left unfinished ends with its game; another starts if lessons go on.
+  lessons.inLesson = false;
+  lessonCard->open = false;
+  if (lessons.enabled && !practice.active()) startLesson();
 }
 
 void Game::finishCountedGame() {
@@ -33,7 +40,7 @@ GameSummary Game::gameSummary() const {
   game.characters = playStats.charactersRight;
   game.wpm = playStats.wordsPerMinute();
   game.accuracy = playStats.accuracyPercent();
-  game.pace = paceName(pace.kind);
+  game.pace = lessons.enabled && !practice.active() ? "learn" : paceName(pace.kind);
   game.category = gameState.category;
   game.wordList = history.wordListName.empty() ? std::filesystem::path(wordFile).filename().string()
                                                : history.wordListName;
@@ -59,6 +66,7 @@ void Game::toggleProgressPage() {
   // The game in play is the latest, once anything has been typed in it.
   if (playStats.counting && playStats.keystrokes > 0) games.push_back(gameSummary());
   page.view = progressViewOf(games);
+  showLessonStage();
   page.open = true;
   if (!gameOver) paused = true;
 }

@@ -30,6 +30,12 @@ void Game::spawnWord(const WordPool& pool, std::int32_t x, std::size_t pick) {
   scoreTally.countSpawn();
 }
 
+void Game::spawnText(std::int32_t x, const std::string& text) {
+  fallingWords.emplace_back(textureTable, x, text);
+  gameState.lastWord = text;
+  scoreTally.countSpawn();
+}
+
 void Game::spawnStep() {
   spawnRoll = std::rand() % kRollRange + 1;
   if (spawnTimer.attemptDue()) {
@@ -37,9 +43,13 @@ void Game::spawnStep() {
       std::srand(host.ticks() + static_cast<unsigned>(spawnRoll));
       const std::int32_t x = std::rand() % kSpawnXRange + kSpawnXMin;
       const WordPool pool = wordList.pool(gameState.category);
-      // A word list with no words at all has nothing to offer: the attempt
-      // passes, the beat goes on.
-      if (pool.size() > 0) {
+      // A lesson's words and a practice's come in their own order; a lesson
+      // whose words have all come gives no more.
+      if (std::optional<std::string> queued = queuedWord()) {
+        if (!queued->empty()) spawnText(x, *queued);
+      } else if (pool.size() > 0) {
+        // A word list with no words at all has nothing to offer: the attempt
+        // passes, the beat goes on.
         const std::size_t pick = static_cast<std::size_t>(std::rand()) % pool.size();
         spawnWord(pool, x, pick);
       }

@@ -33,6 +33,11 @@ void Game::appendTyped(const std::string& characters) {
 
 void Game::typeCharacterKey(const std::string& characters, std::uint32_t pressedAt) {
   const std::string before = typedText;
+  // A lesson puts each key to the letter its word asked for; while the text
+  // already matches no word, nothing is asked and nothing counts.
+  if (lessons.inLesson && !paused) {
+    lessons.keyTyped(expectedLetter(before), characters, host.ticks() / 1000.0, before.empty());
+  }
   appendTyped(characters);
   // A key that found the text full entered nothing: no keystroke.
   if (typedText != before) {
@@ -46,6 +51,11 @@ void Game::applyTypedKeys() {
   // may turn TOE into EOT or OTE.
   for (const KeyRelease& release : input->releases) {
     const std::string name = release.slot >= 0 ? keyName(release.slot) : std::string();
+    // P, named on the progress page, practises the misses: its key types nothing.
+    if (progressPage->open && name == "P") {
+      startPractice();
+      continue;
+    }
     if (name == "Return") {
       if (!gameState.newHighScore) {
         typedText.clear();
@@ -60,6 +70,7 @@ void Game::applyTypedKeys() {
       showInstructions = true;
     } else if (name == "Backspace") {
       dropLastCharacter(typedText);
+      if (lessons.inLesson) lessons.otherKey(host.ticks() / 1000.0);
     } else if (const std::string typed = tiledCapitals(release.text); !typed.empty()) {
       // What the player's layout put on the key: AZERTY's Shift+& is 1, a
       // German # key is #, ^ then e is Ê.

@@ -38,6 +38,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Game.h"
 #include "shell/PlayerSettings.h"
+#include "shell/LessonReport.h"
 #include "shell/ProgressReport.h"
 #include "shell/SoundCues.h"
 
@@ -90,6 +91,7 @@ struct BrowserGame {
   PaceKind pace = PaceKind::normal;
   std::optional<std::string> seed;  // the address's challenge
   LayoutName keyboard = LayoutName::us;  // the keyboard F2 shows
+  bool learn = false;                    // ?learn=1: lessons
   bool challengeOverShown = false;  // the page shows this game's result line
   std::optional<bool> betweenGamesShown;  // as the page was last told
   bool frameShown = false;
@@ -185,6 +187,7 @@ void startInBrowser(void* context) {
   page.game->language = languageOfLocale(pageLanguage());
   page.game->challenge.seed = page.seed;
   page.game->keyboardGuide.layout = page.keyboard;
+  page.game->lessons.enabled = page.learn;
   readPicturesWhenFirstDrawn(true);
   if (const int status = page.game->startUp()) {
     endInBrowser(page, status);
@@ -258,6 +261,7 @@ int playInBrowser() {
   auto* page = new BrowserGame;
   page->pace = *pace;
   page->keyboard = *keyboard;
+  page->learn = pageLearn().value_or("0") == "1";
   page->seed = seed;
   page->listName = link ? kLinkedWordListName : asked.value_or(kDefaultWordListName);
   preparePageFiles(link ? "" : page->listName, startInBrowser, page);
@@ -316,8 +320,15 @@ int main(int argc, char** argv) {
     case CommandLine::Action::checkWords:
       return checkWordFile(line.wordsFile, shownWordsFile(line), std::cout, std::cerr,
                            missingTiles());
-    case CommandLine::Action::progress:
-      return reportProgress(line.historyFile, std::cout, std::cerr, line.historyFileNamed);
+    case CommandLine::Action::progress: {
+      const int status =
+          reportProgress(line.historyFile, std::cout, std::cerr, line.historyFileNamed);
+      if (status == 0) {
+        reportLessonStage(std::cout, std::cerr,
+                          secondsPerKeyAt(line.learnTargetWpm.value_or(kDefaultLearnTargetWpm)));
+      }
+      return status;
+    }
     case CommandLine::Action::play:
       break;
   }
@@ -344,6 +355,9 @@ int main(int argc, char** argv) {
   // Asked of SDL once the window is open: its layout comes with the video.
   game.keyboardGuide.layout = line.keyboard.value_or(systemKeyboardLayout());
   game.keyboardGuide.shown = settings.keyboardShown.value_or(false);
+  // --learn, or lessons chosen in Options unless --pace asks for a pace.
+  game.lessons.enabled = line.learn || (!line.paceNamed && settings.lessons.value_or(false));
+  if (line.learnTargetWpm) game.lessons.secondsPerKey = secondsPerKeyAt(*line.learnTargetWpm);
   int status = game.startUp();
   if (status == 0) status = game.run();
   sounds.system.close();

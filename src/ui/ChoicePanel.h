@@ -13,7 +13,12 @@
 
 class ChoicePanel {
  public:
-  static constexpr std::size_t kChoices = 4;  // in each row
+  static constexpr std::size_t kChoices = 4;  // in the language's row
+  // The pace's row has a fifth, lessons, in narrower cells.
+  static constexpr std::size_t kPaceChoices = 5;
+  static constexpr std::array<std::int32_t, kPaceChoices> kPaceCellLefts{28, 120, 212, 304, 396};
+  static constexpr std::int32_t kPaceCellWidth = 90;
+  static constexpr std::size_t kLessonsChoice = 4;
   // Where the card lies, and each choice's cell: a cell takes the clicks on
   // it, every edge included, and shows the dot at its round box.
   static constexpr std::int32_t kCardX = 20, kCardY = 360, kCardWidth = 480, kCardHeight = 140;
@@ -36,7 +41,7 @@ class ChoicePanel {
   InputSnapshot& input;  // not owned; the click and whether Options is open
   GameState& gameState;  // not owned; receives playSelectSound
 
-  std::size_t pace;      // 0 gentle, 1 normal, 2 rising, 3 adaptive
+  std::size_t pace;      // 0 gentle, 1 normal, 2 rising, 3 adaptive, 4 lessons
   std::size_t language;  // 0 English, 1 French, 2 German, 3 Spanish
   // A choice was made in the row; the game clears the flag once it has taken it.
   bool paceChanged = false;

@@ -285,3 +285,40 @@ TEST(CommandLine, SeedNamesAChallenge) {
   }
   EXPECT_NE(std::string::npos, helpText().find("--seed TEXT"));
 }
+
+TEST(CommandLine, LearnStartsLessonsAndLearnTargetSetsTheirSpeed) {
+  const CommandLine none = parseCommandLine({});
+  EXPECT_FALSE(none.learn);
+  EXPECT_FALSE(none.learnTargetWpm.has_value()) << "15 WPM, then";
+  const struct {
+    std::vector<std::string> args;
+    bool learn;
+    double target;
+  } cases[] = {
+      {{"--learn"}, true, 0},
+      {{"--learn", "--learn-target", "30"}, true, 30},
+      {{"--learn-target=1", "--keyboard", "fr", "--learn"}, true, 1},
+      {{"--learn-target", "200"}, false, 200},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parseCommandLine(c.args);
+    EXPECT_EQ(Action::play, line.action) << line.refusal;
+    EXPECT_EQ(c.learn, line.learn);
+    if (c.target > 0) {
+      EXPECT_EQ(c.target, line.learnTargetWpm.value_or(-1));
+    } else {
+      EXPECT_FALSE(line.learnTargetWpm.has_value());
+    }
+  }
+  const std::vector<std::vector<std::string>> refused = {
+      {"--learn", "--learn"}, {"--learn-target"},         {"--learn-target", "0"},
+      {"--learn-target=201"}, {"--learn-target", "15.5"}, {"--learn-target", "-5"},
+      {"--learn-target", "fast"}, {"--learn-target", "20", "--learn-target", "30"}};
+  for (const auto& args : refused) {
+    const CommandLine line = parseCommandLine(args);
+    EXPECT_EQ(Action::refuse, line.action) << args.back();
+    EXPECT_NE(std::string::npos, usageLine(line).find("--learn")) << usageLine(line);
+  }
+  EXPECT_NE(std::string::npos, helpText().find("--learn-target WPM"));
+  EXPECT_NE(std::string::npos, helpText().find("P starts a game of the words that got"));
+}

@@ -47,9 +47,12 @@ TEST_F(ChoicePanelTest, AClickOnAChoiceChoosesItOnlyWhileOptionsIsOpen) {
   } cases[] = {
       {"rising, inside its cell", 262, 398, 2, 0, true},
       {"rising again: nothing", 300, 400, 2, 0, false},
-      {"gentle, its cell's left edge and top", 30, 390, 0, 0, true},
-      {"adaptive, its cell's right edge and bottom", 375 + 111, 407, 3, 0, true},
-      {"between two cells", 143, 398, 3, 0, false},
+      {"gentle, its cell's left edge and top", 28, 390, 0, 0, true},
+      {"lessons, the fifth, its cell's left edge", 396, 398, 4, 0, true},
+      {"lessons, its cell's right edge", 396 + 89, 400, 4, 0, false},
+      {"adaptive, its cell's right edge and bottom", 304 + 89, 407, 3, 0, true},
+      {"between two cells", 118, 398, 3, 0, false},
+      {"past the last pace", 396 + 90, 398, 3, 0, false},
       {"under the pace row", 200, 408, 3, 0, false},
       {"Deutsch", 270, 460, 3, 2, true},
       {"Español, its last pixel", 486, 469, 3, 3, true},
@@ -76,7 +79,7 @@ TEST_F(ChoicePanelTest, DrawsTheCardAndOneDotARowWithOptions) {
   panel->draw();
   EXPECT_EQ(
       drawRecord().calls,
-      (std::vector<DrawCall>{{1, 20, 360, 480, 140}, {2, 146, 392, 20, 15}, {2, 146, 454, 20, 15}}))
+      (std::vector<DrawCall>{{1, 20, 360, 480, 140}, {2, 121, 392, 20, 15}, {2, 146, 454, 20, 15}}))
       << describe(drawRecord().calls);
 }
 

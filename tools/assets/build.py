@@ -9,14 +9,14 @@ English one. Pictures without words exist once, in images/.
 import pathlib
 
 from . import (challenge, cursor, effects, explosion, furniture, icon, interface_text, keyboard,
-               languages, menu, music, pace, pages, progress, scorebar, screens, sky, tga, tiles,
+               languages, lesson, menu, music, pace, pages, progress, scorebar, screens, sky, tga, tiles,
                typing_marks, words)
 
 # Makers of the pictures that look alike in every language.
 IMAGE_MAKERS = [tiles, explosion, cursor, sky, furniture, menu, scorebar, progress, keyboard,
                 challenge, typing_marks]
 # Makers of the pictures that hold words: word_pictures(language).
-WORD_MAKERS = [menu, pages, screens, scorebar, progress, pace, keyboard, challenge]
+WORD_MAKERS = [menu, pages, screens, scorebar, progress, pace, keyboard, challenge, lesson]
 
 
 def _gather(groups):

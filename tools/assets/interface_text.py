@@ -21,6 +21,7 @@ KEYS = {
     "esc": {"en": "ESC", "fr": "ÉCHAP", "de": "ESC", "es": "ESC"},
     "tab": {"en": "TAB", "fr": "TAB", "de": "TAB", "es": "TAB"},
     "f2": {"en": "F2", "fr": "F2", "de": "F2", "es": "F2"},
+    "p": {"en": "P", "fr": "P", "de": "P", "es": "P"},
     "return": {"en": "RETURN", "fr": "ENTRÉE", "de": "ENTER", "es": "INTRO"},
     "backspace": {"en": "BACKSPACE", "fr": "RETOUR ARRIÈRE", "de": "RÜCKTASTE",
                   "es": "RETROCESO"},
@@ -162,6 +163,12 @@ TEXT = {
         "es": "Supera el récord, escribe hasta tres iniciales y pulsa {return} para "
               "guardarlas.",
     },
+    "help.lessons": {
+        "en": "Lessons: in Options. Misses: P on Tab's page.",
+        "fr": "Leçons : Options. Tes erreurs : P sur TAB.",
+        "de": "Lektionen: Optionen. Fehler üben: P auf TAB.",
+        "es": "Clases: Opciones. Tus fallos: P en TAB.",
+    },
     "help.footer": {
         "en": "Options: pick a word category or switch the music off.   Click Help to close.",
         "fr": "Options : tes mots et la musique.   Clique sur Aide pour fermer.",
@@ -293,6 +300,7 @@ TEXT = {
     "choice.normal": {"en": "Normal", "fr": "Normal", "de": "Normal", "es": "Normal"},
     "choice.rising": {"en": "Rising", "fr": "Croissant", "de": "Steigend", "es": "Creciente"},
     "choice.adaptive": {"en": "Adaptive", "fr": "Adapté", "de": "Angepasst", "es": "Adaptado"},
+    "choice.lessons": {"en": "Lessons", "fr": "Leçons", "de": "Lernen", "es": "Clases"},
     "progress.space_key": {"en": "SPACE", "fr": "ESPACE", "de": "LEER", "es": "ESPACIO"},
     "progress.typing_mark": {"en": "typing speed", "fr": "en tapant", "de": "beim Tippen",
                              "es": "al escribir"},
@@ -347,6 +355,32 @@ TEXT = {
     "finger.thumb": {"en": "1  thumb", "fr": "1  pouce", "de": "1  Daumen", "es": "1  pulgar"},
     "finger.next": {"en": "the key to press", "fr": "la touche à taper",
                     "de": "die nächste Taste", "es": "la tecla que toca"},
+    # The lesson's card, when a lesson's 20 words are done.
+    "lesson.title": {"en": "Lesson done", "fr": "Leçon finie", "de": "Lektion fertig",
+                     "es": "Lección hecha"},
+    "lesson.next": {"en": "next lesson", "fr": "leçon suivante", "de": "nächste Lektion",
+                    "es": "otra lección"},
+    "lesson.result": {"en": "This lesson", "fr": "Cette leçon", "de": "Diese Lektion",
+                      "es": "Esta lección"},
+    "lesson.focus": {"en": "FOCUS KEY", "fr": "À TRAVAILLER", "de": "ÜBUNGSTASTE",
+                     "es": "A PRACTICAR"},
+    "lesson.new": {"en": "New letter:", "fr": "Nouvelle lettre :", "de": "Neuer Buchstabe:",
+                   "es": "Letra nueva:"},
+    "lesson.practise": {"en": "practise my misses", "fr": "rejouer mes erreurs",
+                        "de": "meine Fehler üben", "es": "practicar mis fallos"},
+    "lesson.stage": {"en": "Lessons", "fr": "Leçons", "de": "Lektionen", "es": "Lecciones"},
+    "lesson.focus.short": {"en": "focus", "fr": "à revoir", "de": "üben", "es": "repasar"},
+    "lesson.next.short": {"en": "next", "fr": "après", "de": "danach", "es": "luego"},
+    "lesson.keys": {"en": "Your keys: how close to the target", "fr": "Tes touches et l'objectif",
+                    "de": "Deine Tasten und das Ziel", "es": "Tus teclas y la meta"},
+    "lesson.note": {"en": "A full bar is a key on target: fast enough and 95 % right. "
+                          "When every key is there, a new letter comes.",
+                    "fr": "Barre pleine : touche à l'objectif, assez rapide et juste à 95 %. "
+                          "Quand toutes y sont, une lettre nouvelle arrive.",
+                    "de": "Voller Balken: Taste im Ziel, schnell genug und zu 95 % richtig. "
+                          "Sind alle so weit, kommt ein neuer Buchstabe.",
+                    "es": "Barra llena: tecla en la meta, bastante rápida y 95 % bien. "
+                          "Cuando todas lo están, llega una letra nueva."},
 }
 
 # French sets a space before ! ? ; and :, and it must never start a line.

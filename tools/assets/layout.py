@@ -45,6 +45,9 @@ CHECK_OFFSET = (1, 2)
 CHOICES_CARD = (20, 360, 480, 140)  # x, y, width, height
 CHOICE_CELLS_X = (30, 145, 260, 375)  # each cell's left edge, its round box first
 CHOICE_CELL_W = 112
+# The pace's row has a fifth choice, lessons: five narrower cells.
+PACE_CELLS_X = (28, 120, 212, 304, 396)
+PACE_CELL_W = 90
 CHECK_BOX_W = 23
 PACE_ROW = (390, 407)
 LANGUAGE_ROW = (452, 469)

@@ -185,22 +185,24 @@ def radio_dot():
 
 
 # The choices' labels: the paces in the player's language, each language in its own.
-PACE_CHOICES = ("gentle", "normal", "rising", "adaptive")
+PACE_CHOICES = ("gentle", "normal", "rising", "adaptive", "lessons")
 LANGUAGE_CHOICES = (("en", "English"), ("fr", "Français"), ("de", "Deutsch"), ("es", "Español"))
 CHOICE_LABEL = 13
+PACE_LABEL = 10  # five to the row
 
 
-def _choice_row(image, origin, labels, row):
+def _choice_row(image, origin, labels, row, cells=layout.CHOICE_CELLS_X,
+                cell_w=layout.CHOICE_CELL_W, size=CHOICE_LABEL):
     top, bottom = row
-    for left, label in zip(layout.CHOICE_CELLS_X, labels):
+    for left, label in zip(cells, labels):
         _radio_box(image, origin, left, top, bottom)
         l, t, _, _ = layout.local((left, top, left, bottom), origin)
         label_x = l + layout.CHECK_BOX_W + 4
-        assert label_x + text.width(label, CHOICE_LABEL) <= l + layout.CHOICE_CELL_W, (
+        assert label_x + text.width(label, size) <= l + cell_w, (
             label + " runs out of its choice")
         centre_y = t + (bottom - top + 1) / 2
-        text.put(image, (label_x, text.caps_baseline(centre_y, CHOICE_LABEL)), label,
-                 CHOICE_LABEL, style.TEXT, anchor="ls")
+        text.put(image, (label_x, text.caps_baseline(centre_y, size)), label, size,
+                 style.TEXT, anchor="ls")
 
 
 def options_choices(language=ENGLISH):
@@ -212,7 +214,7 @@ def options_choices(language=ENGLISH):
     image = image.convert("RGBA")
     _heading(image, layout.PACE_ROW[0] - y - 8, say("options.pace", language))
     _choice_row(image, (x, y), [say("choice." + name, language) for name in PACE_CHOICES],
-                layout.PACE_ROW)
+                layout.PACE_ROW, layout.PACE_CELLS_X, layout.PACE_CELL_W, PACE_LABEL)
     _heading(image, layout.LANGUAGE_ROW[0] - y - 8, say("options.language", language))
     _choice_row(image, (x, y), [label for _, label in LANGUAGE_CHOICES], layout.LANGUAGE_ROW)
     return image.convert("RGB")

@@ -124,6 +124,7 @@ def title(image, xy, words, anchor="ms", size=24):
 # Between the Help page's sections: room enough to tell them apart, and for
 # every section in every language above the footer.
 SECTION_GAP = 6
+LESSONS_SIZE = 11
 
 
 def help_page(language=ENGLISH):
@@ -148,6 +149,13 @@ def help_page(language=ENGLISH):
     flow.paragraph(say("help.pile", language))
     flow.gap(SECTION_GAP)
     flow.heading(say("help.best_heading", language))
+    # Lessons and Practise my misses, in the room the heading leaves on its row.
+    lessons = say("help.lessons", language)
+    heading_right = flow.left + text.width(say("help.best_heading", language), HEADING)
+    assert heading_right + 12 + text.width(lessons, LESSONS_SIZE, bold=False) <= flow.right, (
+        lessons + " meets its heading")
+    text.put(image, (flow.right, flow.y - 4), lessons, LESSONS_SIZE, style.CYAN, bold=False,
+             anchor="rs")
     flow.paragraph(say("help.best", language))
     assert flow.y < height - 40, "help text runs into the footer"
     footer = say("help.footer", language)

@@ -17,7 +17,8 @@ namespace {
 // address's words= and seed=, the pace chosen, the page's language.
 EM_JS(char*, vortlePageSetting, (const char* name), {
   var which = UTF8ToString(name);
-  var value = which === 'words' || which === 'seed' ? new URLSearchParams(location.search).get(which)
+  var value = which === 'words' || which === 'seed' || which === 'learn'
+                ? new URLSearchParams(location.search).get(which)
             : which === 'pace' ? Module.vortlePage.chosenPace()
             : which === 'link' ? Module.vortlePage.wordLink()
             : which === 'keyboard' ? Module.vortlePage.keyboardLayout()
@@ -108,6 +109,10 @@ std::string pagePace() {
 
 std::optional<std::string> pageKeyboard() {
   return pageSetting("keyboard");
+}
+
+std::optional<std::string> pageLearn() {
+  return pageSetting("learn");
 }
 
 std::optional<std::string> pageSeed() {

@@ -22,6 +22,8 @@ std::string pagePace();
 // The keyboard layout to draw: the address's ?keyboard=, else the one the
 // browser reports (navigator.keyboard's layout map); nothing without either.
 std::optional<std::string> pageKeyboard();
+// ?learn=1: lessons, as --learn on the desktop; none when the address has no ?learn=.
+std::optional<std::string> pageLearn();
 // The value of ?seed= in the page's address, the class's challenge; nothing
 // when it has none.
 std::optional<std::string> pageSeed();
