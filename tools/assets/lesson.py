@@ -88,8 +88,15 @@ def card(language=ENGLISH):
     return image.convert("RGB")
 
 
+# Where the game draws the label on the card: the third column's label row.
+NEW_LETTER_LEFT, NEW_LETTER_TOP = COLUMN_X[2], LABEL_BASELINE - 12
+
+
 def new_letter_label(language=ENGLISH):
-    image = draw.canvas(NEW_LETTER_W, NEW_LETTER_H, progress.WELL_FILL + (0,))
+    # On the card's own pixels there, opaque: the label reads the same as the
+    # card's other labels, and its words can be checked against what is behind.
+    image = card(language).crop((NEW_LETTER_LEFT, NEW_LETTER_TOP, NEW_LETTER_LEFT + NEW_LETTER_W,
+                                 NEW_LETTER_TOP + NEW_LETTER_H)).convert("RGBA")
     words = say("lesson.new", language)
     assert text.width(words, progress.LABEL) <= NEW_LETTER_W, words + " is too wide"
     text.put(image, (NEW_LETTER_W / 2, NEW_LETTER_H - 4), words, progress.LABEL, style.GOLD,
