@@ -73,14 +73,15 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0
 # Under the sanitizers every unit test runs, and the end-to-end scripts but
-# six that play long in real time what the normal build has just played the
+# seven that play long in real time what the normal build has just played the
 # same way (frame rates, the whole play script, panels with sound, big
-# screens, two copies on one record, other keyboards; the unit tests drive
-# their code under the sanitizers): with the Windows and web builds in the
-# run, they would take CI past its hour. VORTLE_ASAN_ALL=1 runs every one.
+# screens, two copies on one record, other keyboards, whole lessons; the unit
+# tests drive their code under the sanitizers): with the Windows and web
+# builds in the run, they would take CI past its hour. VORTLE_ASAN_ALL=1 runs
+# every one.
 asan_skip=()
 [ -n "${VORTLE_ASAN_ALL:-}" ] ||
-  asan_skip=(-E '^e2e_(players_machines|play|panels_and_sound|big_screens|shared_record|keyboards)$')
+  asan_skip=(-E '^e2e_(players_machines|play|panels_and_sound|big_screens|shared_record|keyboards|lessons)$')
 (cd "$root/build-asan" && ctest --output-on-failure --timeout 1800 "${asan_skip[@]}")
 
 "$root/fuzz/run.sh" 60
