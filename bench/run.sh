@@ -6,8 +6,6 @@
 # Settings (environment):
 #   VORTLE_BENCH_RUNS=15     start-up runs of each program
 #   VORTLE_BENCH_ROUNDS=5    frame-time and memory runs of each program
-#   VORTLE_BENCH_TUXTYPE=0   skip the reference row for Debian's tuxtype
-#                            (installed with apt when missing, if allowed)
 #
 # Everything runs under Xvfb with Mesa's software OpenGL (llvmpipe). The game
 # and the floor (bench/floor.cpp) are measured in the same run, alternating, so
@@ -260,46 +258,6 @@ rss_floor=$(median <"$results/rss-floor.txt")
 rss_game=$(median <"$results/rss-game.txt")
 echo "   floor $rss_floor KiB, game $rss_game KiB"
 
-# ------------------------------------------------------- tuxtype reference ----
-
-tux_first="" tux_menu="" tux_rss=""
-if [ "${VORTLE_BENCH_TUXTYPE:-1}" != 0 ]; then
-  if [ ! -x /usr/games/tuxtype ]; then
-    echo "== installing tuxtype (reference only)"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo -n"
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=600 \
-      --no-install-recommends tuxtype >/dev/null 2>&1 || echo "   could not install tuxtype; row skipped"
-  fi
-fi
-if [ "${VORTLE_BENCH_TUXTYPE:-1}" != 0 ] && [ -x /usr/games/tuxtype ]; then
-  echo "== tuxtype (reference): first frame, first frame of its menu, peak memory at its menu"
-  # The installed program is set-group-id, and the loader ignores preloads for
-  # such programs: a plain copy runs the same code without the privilege.
-  tux=$results/tuxtype
-  cp /usr/games/tuxtype "$tux"
-  mkdir -p "$results/tuxhome"
-  for i in $(seq "$RUNS"); do
-    stamps=$results/stamps-tux.txt
-    rm -f "$stamps"
-    (cd "$results" && HOME=$results/tuxhome LD_PRELOAD=$shim VORTLE_SWAPSHIM_OUT=$stamps \
-      timeout 4 "$launch" "$tux" --window >>"$results/tux-output.txt" 2>&1) || true
-    # Its first frames show a title card; the menu follows after a pause.
-    awk 'NR == 1 { printf "%.2f\n", $1 / 1e6 >> "'"$results/tux-first.txt"'" }
-         NR > 1 && $1 - prev > 5e8 { printf "%.2f\n", $1 / 1e6 >> "'"$results/tux-menu.txt"'"; exit }
-         { prev = $1 }' "$stamps"
-  done
-  tux_first=$(median <"$results/tux-first.txt")
-  tux_menu=$(median <"$results/tux-menu.txt")
-  for i in $(seq "$ROUNDS"); do
-    (cd "$results" && HOME=$results/tuxhome /usr/bin/time -f '%M' -o "$results/rss.txt" \
-      timeout -s TERM 8 "$tux" --window >>"$results/tux-output.txt" 2>&1) || true
-    tail -n 1 "$results/rss.txt" >>"$results/rss-tux.txt"
-  done
-  tux_rss=$(median <"$results/rss-tux.txt")
-  echo "   first frame $tux_first ms, menu $tux_menu ms, peak $tux_rss KiB"
-fi
-
 # ----------------------------------------------------------------- summary ----
 
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
@@ -321,9 +279,6 @@ rss_extra_kb=$((rss_game - rss_floor))
   echo "| Whole frame, game binary, busiest reachable screen vs start screen | $frame_full ms vs $frame_start ms: ${frame_ratio}x | 1.5x | $(verdict "$frame_ratio" 1.5) |"
   echo "| Whole frame, full load vs start screen (OpenGL backend in-process) | $gl_full ms vs $gl_start ms: ${gl_ratio}x | 1.5x | $(verdict "$gl_ratio" 1.5) |"
   echo "| Peak resident memory | game $(mb "$rss_game") MiB, floor $(mb "$rss_floor") MiB: +$(mb "$rss_extra_kb") MiB | +12 MiB | $(verdict "$rss_extra_kb" $((12 * 1024))) |"
-  if [ -n "$tux_first" ]; then
-    echo "| tuxtype (reference) | first frame $tux_first ms, menu $tux_menu ms, peak $(mb "$tux_rss") MiB at its menu | | |"
-  fi
   echo
   echo "Own work at the start screen: $(awk -v ns="$own_start_ns" 'BEGIN { printf "%.2f", ns / 1000 }') us a frame."
   echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
