@@ -5,7 +5,6 @@ void Game::toggleKeyboard() {
   showKeyboard(!keyboardGuide.shown);
   // Kept with the other choices, so the next start opens as this one was left.
   settings.keyboardShown = keyboardGuide.shown;
-  choicesTaken += 1;
   savePlayerSettings(settingsPath, settings);
 }
 
